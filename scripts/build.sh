@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the page and the host into build/. Run scripts/setup.sh first (the two README commands do).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+npm run --silent build
+cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" > /dev/null
+cmake --build build -j "$(nproc)"

@@ -1,0 +1,57 @@
+#pragma once
+// The command surface: one request names a command and carries one JSON object of arguments; it gets
+// exactly one reply. Synchronous commands run inline on the window's thread; asynchronous ones run as
+// tasks on the worker pool.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "main/reply.h"
+#include "main/shell_services.h"
+#include "main/store.h"
+
+namespace zephlora {
+
+/// A raw byte body in place of JSON arguments (the page never sends one).
+struct ByteBody {
+  std::vector<std::uint8_t> bytes;
+};
+
+/// A command request as the shell hands it over.
+struct Request {
+  std::string command;
+  std::variant<nlohmann::json, ByteBody> arguments;
+};
+
+/// What a command body can reach besides its arguments.
+struct CommandContext {
+  Store& store;
+  ShellServices& shell;
+};
+
+enum class CommandKind { Synchronous, Asynchronous };
+
+using CommandBody = std::function<Reply(CommandContext&, const Request&)>;
+
+struct CommandSpec {
+  std::string_view name;
+  CommandKind kind;
+  CommandBody body;
+};
+
+/// The commands this build offers, in one table (command_table.cpp).
+const std::vector<CommandSpec>& command_table();
+
+using Responder = std::function<void(Reply)>;
+
+/// Runs one request: false when the name is not a command (the shell then answers
+/// "Command <name> not found"); otherwise the responder is called exactly once, inline for a synchronous
+/// command and from a worker thread for an asynchronous one.
+bool invoke_handler(CommandContext context, Request request, Responder respond);
+
+}  // namespace zephlora

@@ -1,0 +1,1 @@
+#include "main/write_atomic.h"

@@ -1,0 +1,2 @@
+// The decoder worker's entry: placeholder until the decoder lands.
+export {};
