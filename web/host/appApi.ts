@@ -1,6 +1,6 @@
 // The facade through which the views reach the host and the page's state, and the snapshot it returns.
 import type { GameRecord } from "../worker/gameRecord";
-import type { ArtIndex } from "../art/artIndex";
+import type { BridgeState } from "./state";
 import type { HostConfig, UserSettings } from "./types";
 
 /** A fresh snapshot of everything the views draw from; `state` builds a new one at every call. */
@@ -60,15 +60,7 @@ export interface AppApiDeps {
   startup: Promise<void>;
   callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
   toAssetUrl: (path: string) => string;
-  cells: {
-    readonly appConfig: HostConfig | undefined;
-    readonly games: GameRecord[];
-    readonly artIndex: ArtIndex;
-    readonly artStatus: string;
-    readonly downloadMB: number;
-    readonly loadingCount: number;
-    setAppConfig(config: HostConfig): void;
-  };
+  state: BridgeState;
   changeBus: EventTarget;
   notifyChanged: () => void;
   applySettings: (patch: SettingsPatch) => Promise<void>;
@@ -78,7 +70,7 @@ export interface AppApiDeps {
 }
 
 export function createAppApi(deps: AppApiDeps): AppApi {
-  const { cells, callHost } = deps;
+  const { state: cells, callHost } = deps;
 
   return {
     async state() {
@@ -108,7 +100,7 @@ export function createAppApi(deps: AppApiDeps): AppApi {
     async folder() {
       const chosen = await callHost("choose_folder", { images: false });
       if (chosen === null) return;
-      cells.setAppConfig((await callHost("config")) as HostConfig);
+      cells.appConfig = (await callHost("config")) as HostConfig;
       await deps.refreshReplays();
       deps.notifyChanged();
     },

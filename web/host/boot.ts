@@ -1,0 +1,38 @@
+// Sets the page up against the real shell, worker and timers. The interface script imports this module
+// after the bridge and before it mounts the views.
+import type { ArtIndex } from "../art/artIndex";
+import type { DecoderWorker } from "../library/decodeReplay";
+import type { AppApi } from "./appApi";
+import { callHost, shellApi } from "./bridge";
+import { createPage } from "./page";
+import { changeBus, notifyChanged, state } from "./state";
+
+// Card art and sharing are wired here once their modules exist; until then the start-up lists the art
+// files but matches none, prepares nothing, and the scan hands nothing on for sharing.
+const art = {
+  matchArtFiles: (_paths: string[]): ArtIndex => ({ paths: {}, editions: {} }),
+  prepareArt: async (): Promise<void> => {},
+  artProgress: (): void => {},
+};
+const sharer = {
+  sync: async (_entries: Map<string, string>, _read: (path: string) => Promise<ArrayBuffer>): Promise<void> => {},
+  pause: (): void => {},
+};
+
+const page = createPage({
+  callHost,
+  shell: shellApi,
+  state,
+  changeBus,
+  notifyChanged,
+  decoderWorker: new Worker("worker.js") as DecoderWorker,
+  art,
+  sharer,
+  keys: window,
+  setInterval: (run, ms) => setInterval(run, ms),
+  console,
+  locale: () => navigator.language,
+});
+
+export const startup: Promise<void> = page.startup;
+export const appApi: AppApi = page.appApi;

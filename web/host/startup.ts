@@ -1,0 +1,50 @@
+// The page's start-up sequence: configuration, subscriptions, zoom, art, the first scan and the timer.
+import type { ArtIndex } from "../art/artIndex";
+import type { HostConfig } from "./types";
+import type { DragDropPayload, ShellEvent } from "./shellApi";
+import type { BridgeState } from "./state";
+
+export const scanIntervalMs = 5000;
+
+
+export interface StartupDeps {
+  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  state: BridgeState;
+  /** subscribes to a host event by name, for the life of the page */
+  listen: <T>(event: string, handler: (event: ShellEvent<T>) => void) => unknown;
+  /** subscribes to the current web view's drag-and-drop events */
+  onDragDrop: (handler: (event: ShellEvent<DragDropPayload>) => Promise<void>) => unknown;
+  artProgress: (event: ShellEvent<number>) => void;
+  matchArtFiles: (paths: string[]) => ArtIndex;
+  prepareArt: () => Promise<void>;
+  refreshReplays: () => Promise<void>;
+  queueScan: () => Promise<void>;
+  importReplays: (paths: string[] | null) => Promise<void>;
+  setInterval: (run: () => void, ms: number) => unknown;
+  /** where background failures go: the web view's console */
+  log: (failure: unknown) => void;
+}
+
+/**
+ * Runs the start-up. Steps up to the art listing are awaited in order and the first failure rejects the
+ * whole sequence, so neither the art preparation, the first scan nor the timer starts after a failure.
+ */
+export async function runStartup(deps: StartupDeps): Promise<void> {
+  const { callHost, log } = deps;
+
+  const config = (await callHost("config")) as HostConfig;
+  deps.state.appConfig = config;
+  await deps.listen<number>("art-progress", deps.artProgress);
+  await deps.onDragDrop(async (event) => {
+    if (event.payload.type !== "drop") return;
+    await deps.importReplays(event.payload.paths).catch(log);
+  });
+  await callHost("zoom", { value: config.settings.Zoom });
+  deps.state.artIndex = deps.matchArtFiles((await callHost("art_files")) as string[]);
+
+  deps.prepareArt().catch(log);
+  deps.refreshReplays().catch(log);
+  deps.setInterval(() => {
+    deps.queueScan().catch(log);
+  }, scanIntervalMs);
+}
