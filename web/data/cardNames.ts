@@ -1,0 +1,6 @@
+// The card-name table: card key -> [Korean, Japanese, English]. Bundled from data/card-names.json.
+import table from "../../data/card-names.json";
+
+export type CardNames = readonly [korean: string, japanese: string, english: string];
+
+export const cardNames: Readonly<Record<string, CardNames>> = table as unknown as Record<string, CardNames>;
