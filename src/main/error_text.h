@@ -1,0 +1,23 @@
+#pragma once
+// Turning errors into the one plain text that reaches the page or standard error.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace zephlora {
+
+/// The display text of a system error, e.g. "No such file or directory".
+std::string error_to_text(const std::error_code& error);
+
+/// The display text of an errno value.
+std::string errno_to_text(int error_number);
+
+/// A text in double quotation marks with quotation marks and backslashes preceded by a backslash and
+/// control characters escaped (\n, \r, \t, \0, else \u{..}); bytes that are not UTF-8 become \x...
+std::string quoted_text(std::string_view text);
+
+/// A path written as quoted_text of its native form, as failure texts name paths.
+std::string quoted_path(const std::filesystem::path& path);
+
+}  // namespace zephlora

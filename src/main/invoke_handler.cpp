@@ -1,0 +1,44 @@
+#include <exception>
+
+#include "main/commands.h"
+#include "main/worker_pool.h"
+
+namespace zephlora {
+
+namespace {
+
+const CommandSpec* find_command(std::string_view name) {
+  for (const auto& spec : command_table()) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+/// Runs a command body; an exception that escapes a body becomes its failure text, so no request is
+/// left unanswered and nothing crosses the bridge but a reply.
+Reply run_body(const CommandSpec& spec, CommandContext& context, const Request& request) {
+  try {
+    return spec.body(context, request);
+  } catch (const std::exception& error) {
+    return Failure{error.what()};
+  } catch (...) {
+    return Failure{"command " + request.command + " failed"};
+  }
+}
+
+}  // namespace
+
+bool invoke_handler(CommandContext context, Request request, Responder respond) {
+  const CommandSpec* spec = find_command(request.command);
+  if (spec == nullptr) return false;
+  if (spec->kind == CommandKind::Synchronous) {
+    respond(run_body(*spec, context, request));
+    return true;
+  }
+  spawn_task([spec, context, request = std::move(request), respond = std::move(respond)]() mutable {
+    respond(run_body(*spec, context, request));
+  });
+  return true;
+}
+
+}  // namespace zephlora

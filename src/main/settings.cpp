@@ -1,0 +1,87 @@
+#include "main/settings.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+#include "main/utf8.h"
+
+namespace zephlora {
+
+namespace {
+
+constexpr int maximum_nesting = 128;
+constexpr std::array<std::uint64_t, 8> zoom_percents = {75, 90, 100, 110, 125, 150, 175, 200};
+constexpr std::uint64_t default_zoom = 100;
+
+std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return std::nullopt;
+  return text;
+}
+
+/// One JSON value with nothing but white space after it and at most 128 levels of nesting; a key
+/// given twice in one object keeps its last value. None when the text is not such a value.
+std::optional<nlohmann::json> parse_json(std::string_view text) {
+  bool too_deep = false;
+  auto watch_depth = [&too_deep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+    if ((event == nlohmann::json::parse_event_t::object_start ||
+         event == nlohmann::json::parse_event_t::array_start) &&
+        depth >= maximum_nesting) {
+      too_deep = true;
+    }
+    return true;
+  };
+  nlohmann::json value = nlohmann::json::parse(text, watch_depth, /*allow_exceptions=*/false);
+  if (value.is_discarded() || too_deep) return std::nullopt;
+  return value;
+}
+
+bool is_accepted_zoom(const nlohmann::json& zoom) {
+  if (!zoom.is_number_unsigned()) return false;
+  return std::ranges::find(zoom_percents, zoom.get<std::uint64_t>()) != zoom_percents.end();
+}
+
+bool consent_marker_exists(const std::filesystem::path& data_dir) {
+  std::error_code error;
+  (void)std::filesystem::status(data_dir / consent_marker_name, error);
+  return !error;
+}
+
+}  // namespace
+
+nlohmann::json default_settings() {
+  nlohmann::json settings = nlohmann::json::object();
+  settings["Images"] = "";
+  settings["Language"] = "system";
+  settings["ShareReplays"] = nullptr;
+  settings["Zoom"] = default_zoom;
+  return settings;
+}
+
+nlohmann::json load_settings(const std::filesystem::path& data_dir) {
+  nlohmann::json settings = default_settings();
+
+  auto text = read_whole_file(data_dir / settings_file_name);
+  if (text && is_valid_utf8(*text)) {
+    auto value = parse_json(strip_leading_byte_order_marks(*text));
+    if (value && value->is_object()) {
+      for (auto& [key, member] : value->items()) settings[key] = member;
+    }
+  }
+
+  if (!is_accepted_zoom(settings["Zoom"])) settings["Zoom"] = default_zoom;
+  if (settings["ShareReplays"] == true && !consent_marker_exists(data_dir)) settings["ShareReplays"] = nullptr;
+  return settings;
+}
+
+std::string settings_file_text(const nlohmann::json& settings) {
+  return settings.dump(-1, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace zephlora

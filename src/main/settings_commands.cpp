@@ -1,0 +1,61 @@
+#include "main/settings_commands.h"
+
+#include <array>
+#include <string_view>
+
+#include "main/arguments.h"
+#include "main/settings.h"
+#include "main/utf8.h"
+#include "main/write_atomic.h"
+
+namespace zephlora {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> configurable_keys = {"Language", "Zoom", "ShareReplays", "Images"};
+
+}  // namespace
+
+Result<nlohmann::json> host_config(Store& store) {
+  nlohmann::json settings = store.settings_copy();
+  std::filesystem::path folder = store.folder_copy();
+  if (!is_valid_utf8(folder.native())) return Failure{"path contains invalid UTF-8 characters"};
+  nlohmann::json reply = nlohmann::json::object();
+  reply["folder"] = folder.native();
+  reply["settings"] = std::move(settings);
+  return reply;
+}
+
+Status configure_settings(Store& store, const nlohmann::json& value) {
+  std::lock_guard lock(store.settings_lock);
+  nlohmann::json working = store.settings;
+
+  if (value.is_object()) {
+    for (std::string_view key : configurable_keys) {
+      auto member = value.find(key);
+      if (member != value.end()) working[std::string(key)] = *member;
+    }
+    auto share = value.find("ShareReplays");
+    if (share != value.end() && share->is_boolean()) {
+      Status marker = write_atomic(store.data_dir / consent_marker_name, std::string_view("1"));
+      if (!marker) return marker;
+    }
+  }
+
+  Status written = write_atomic(store.data_dir / settings_file_name, settings_file_text(working));
+  if (!written) return written;
+  store.settings = std::move(working);
+  return success();
+}
+
+Reply config_command(CommandContext& context, const Request&) { return reply_from(host_config(context.store)); }
+
+Reply configure_command(CommandContext& context, const Request& request) {
+  auto value = bind_any(request, "value");
+  if (!value) return value.failure();
+  Status configured = configure_settings(context.store, *value);
+  if (!configured) return configured.failure();
+  return nlohmann::json(nullptr);
+}
+
+}  // namespace zephlora

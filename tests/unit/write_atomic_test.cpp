@@ -1,0 +1,151 @@
+#include "main/write_atomic.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace zephlora {
+namespace {
+
+using testing::entries_of;
+using testing::read_file;
+using testing::TempFolder;
+using testing::write_file;
+
+TEST(WriteAtomic, CreatesAndReplacesWithoutLeavingTemporaryFiles) {
+  TempFolder folder;
+  const auto target = folder / "settings.json";
+
+  ASSERT_TRUE(write_atomic(target, std::string_view("first")).ok());
+  EXPECT_EQ(read_file(target), "first");
+  ASSERT_TRUE(write_atomic(target, std::string_view("second, longer")).ok());
+  EXPECT_EQ(read_file(target), "second, longer");
+  ASSERT_TRUE(write_atomic(target, std::string_view("")).ok());
+  EXPECT_EQ(read_file(target), "");
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"settings.json"}));
+}
+
+TEST(WriteAtomic, WritesBinaryBytesUnchanged) {
+  TempFolder folder;
+  std::vector<std::uint8_t> bytes(70000);
+  for (std::size_t index = 0; index < bytes.size(); ++index) bytes[index] = static_cast<std::uint8_t>(index * 7);
+  ASSERT_TRUE(write_atomic(folder / "picture.jpg", bytes).ok());
+  const std::string written = read_file(folder / "picture.jpg");
+  ASSERT_EQ(written.size(), bytes.size());
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const std::uint8_t*>(written.data())));
+}
+
+TEST(WriteAtomic, ReplacesAFileThatIsOpenForReading) {
+  TempFolder folder;
+  const auto target = folder / "folder.txt";
+  write_file(target, "old");
+  std::ifstream reader(target);
+  ASSERT_TRUE(write_atomic(target, std::string_view("new")).ok());
+  EXPECT_EQ(read_file(target), "new");
+  std::string seen;
+  reader >> seen;
+  EXPECT_EQ(seen, "old");  // the reader keeps the content it opened
+}
+
+TEST(WriteAtomic, RelativeTargetIsWrittenInTheCurrentFolder) {
+  TempFolder folder;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  Status written = write_atomic("settings.json", std::string_view("{}"));
+  std::filesystem::current_path(previous);
+  ASSERT_TRUE(written.ok()) << written.error();
+  EXPECT_EQ(read_file(folder / "settings.json"), "{}");
+}
+
+TEST(WriteAtomic, MissingFolderNamesTheTemporaryPathInside) {
+  TempFolder folder;
+  const auto missing = folder / "missing";
+  Status written = write_atomic(missing / "settings.json", std::string_view("x"));
+  ASSERT_FALSE(written.ok());
+  const std::string prefix = "No such file or directory at path \"" + missing.string() + "/.tmp";
+  EXPECT_TRUE(written.error().starts_with(prefix)) << written.error();
+  EXPECT_EQ(written.error().size(), prefix.size() + 7);  // six name characters and the closing quote
+  EXPECT_TRUE(entries_of(folder.path()).empty());
+}
+
+TEST(WriteAtomic, FolderThatIsAFileRefusesCreation) {
+  // A folder that refuses new entries, also for root (unlike a read-only permission).
+  TempFolder folder;
+  write_file(folder / "not-a-folder", "content");
+  Status written = write_atomic(folder / "not-a-folder" / "x.reply", std::string_view("x"));
+  ASSERT_FALSE(written.ok());
+  EXPECT_TRUE(written.error().starts_with("Not a directory at path \"")) << written.error();
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"not-a-folder"}));
+  EXPECT_EQ(read_file(folder / "not-a-folder"), "content");
+}
+
+TEST(WriteAtomic, UnreplaceableTargetFailsToPersistAndLeavesNothingBehind) {
+  TempFolder folder;
+  const auto target = folder / "settings.json";
+  std::filesystem::create_directory(target);  // a folder with content cannot be replaced by a file
+  write_file(target / "kept", "old");
+  Status written = write_atomic(target, std::string_view("new"));
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(written.error(), "failed to persist temporary file: Is a directory");
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"settings.json"}));
+  EXPECT_EQ(read_file(target / "kept"), "old");
+}
+
+TEST(WriteAtomic, PathsInFailureTextsAreQuotedAndEscaped) {
+  TempFolder folder;
+  const auto odd = folder / "a \"b\"\\c\nd";
+  Status written = write_atomic(odd / "x", std::string_view("x"));
+  ASSERT_FALSE(written.ok());
+  EXPECT_NE(written.error().find("/a \\\"b\\\"\\\\c\\nd/.tmp"), std::string::npos) << written.error();
+}
+
+TEST(WriteAtomic, ConcurrentWritersNeverCollideOnTemporaryNames) {
+  TempFolder folder;
+  std::vector<std::thread> writers;
+  std::atomic<int> failures = 0;
+  for (int writer = 0; writer < 8; ++writer) {
+    writers.emplace_back([&, writer] {
+      for (int round = 0; round < 50; ++round) {
+        const std::string content(1000, static_cast<char>('a' + writer));
+        if (!write_atomic(folder / "shared", std::string_view(content)).ok()) ++failures;
+        if (!write_atomic(folder / ("own" + std::to_string(writer)), std::string_view(content)).ok()) ++failures;
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(failures, 0);
+  const std::string shared = read_file(folder / "shared");
+  ASSERT_EQ(shared.size(), 1000u);
+  EXPECT_EQ(shared, std::string(1000, shared[0]));  // one writer's whole content, never a mixture
+  EXPECT_EQ(entries_of(folder.path()).size(), 9u);
+}
+
+struct ReplayName {
+  const char* path;
+  bool is_replay;
+};
+
+class IsReplayFile : public ::testing::TestWithParam<ReplayName> {};
+
+TEST_P(IsReplayFile, LooksOnlyAtTheExtension) {
+  EXPECT_EQ(is_replay_file(GetParam().path), GetParam().is_replay) << GetParam().path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, IsReplayFile,
+                         ::testing::Values(ReplayName{"x.reply", true}, ReplayName{"x.REPLY", true},
+                                           ReplayName{"x.Reply", true}, ReplayName{"a.tar.reply", true},
+                                           ReplayName{"/data/imports/AB12.reply", true},
+                                           ReplayName{"/data/y.reply/", true}, ReplayName{"y.reply/.", true},
+                                           ReplayName{".reply", false}, ReplayName{"dir/.reply", false},
+                                           ReplayName{"x.reply.bak", false}, ReplayName{"x.replay", false},
+                                           ReplayName{"x.reply ", false}, ReplayName{"x.", false},
+                                           ReplayName{"x", false}, ReplayName{"x.reply/..", false},
+                                           ReplayName{"", false}, ReplayName{"/", false},
+                                           ReplayName{"x.r\xC3\xA9ply", false}, ReplayName{"x.\xFF\xFE", false}));
+
+}  // namespace
+}  // namespace zephlora
