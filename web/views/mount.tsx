@@ -1,0 +1,27 @@
+// Mounts the views into the page's root element, with the real facade, window and tables.
+import { render } from "preact";
+import type { AppApi } from "../host/appApi";
+import type { ShellWindow } from "../host/shellApi";
+import { App } from "./App";
+import { drawsWindowControls, ViewEnvContext, type ViewEnv } from "./env";
+import type { ViewTables } from "./tables";
+
+declare const __BUILD_SETTINGS__: { websiteUrl: string; creditLine: string };
+
+export function mountViews(root: Element, api: AppApi, shellWindow: ShellWindow, tables: ViewTables): void {
+  const env: ViewEnv = {
+    api,
+    shellWindow,
+    tables,
+    ownWindowControls: drawsWindowControls(navigator.userAgent),
+    websiteUrl: __BUILD_SETTINGS__.websiteUrl,
+    creditLine: __BUILD_SETTINGS__.creditLine,
+    now: () => Date.now(),
+  };
+  render(
+    <ViewEnvContext.Provider value={env}>
+      <App />
+    </ViewEnvContext.Provider>,
+    root,
+  );
+}
