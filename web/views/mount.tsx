@@ -4,15 +4,17 @@ import type { AppApi } from "../host/appApi";
 import type { ShellWindow } from "../host/shellApi";
 import { App } from "./App";
 import { drawsWindowControls, ViewEnvContext, type ViewEnv } from "./env";
-import type { ViewTables } from "./tables";
+import { cardNames } from "../data/cardNames";
+import { cardTypes } from "../data/cardTypes";
+import { goddessRoster } from "../data/goddessRoster";
 
 declare const __BUILD_SETTINGS__: { websiteUrl: string; creditLine: string };
 
-export function mountViews(root: Element, api: AppApi, shellWindow: ShellWindow, tables: ViewTables): void {
+export function mountViews(root: Element, api: AppApi, shellWindow: ShellWindow): void {
   const env: ViewEnv = {
     api,
     shellWindow,
-    tables,
+    tables: { goddessRoster, cardNames, cardTypes },
     ownWindowControls: drawsWindowControls(navigator.userAgent),
     websiteUrl: __BUILD_SETTINGS__.websiteUrl,
     creditLine: __BUILD_SETTINGS__.creditLine,
