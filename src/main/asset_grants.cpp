@@ -1,0 +1,106 @@
+#include "main/asset_grants.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace zephlora {
+namespace {
+
+const Failure refused{"Not a granted file"};
+
+std::optional<int> hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return std::nullopt;
+}
+
+/// One path segment with its percent escapes decoded; none when an escape is malformed or the segment
+/// would smuggle in a separator or a NUL.
+std::optional<std::string> decode_segment(std::string_view segment) {
+  std::string decoded;
+  for (std::size_t i = 0; i < segment.size(); ++i) {
+    char c = segment[i];
+    if (c == '%') {
+      if (i + 2 >= segment.size()) return std::nullopt;
+      auto high = hex_value(segment[i + 1]);
+      auto low = hex_value(segment[i + 2]);
+      if (!high || !low) return std::nullopt;
+      c = static_cast<char>(*high * 16 + *low);
+      i += 2;
+    }
+    if (c == '/' || c == '\0') return std::nullopt;
+    decoded.push_back(c);
+  }
+  if (decoded == "." || decoded == "..") return std::nullopt;
+  return decoded;
+}
+
+Result<std::filesystem::path> canonical_of(const std::filesystem::path& file) {
+  std::error_code error;
+  auto canonical = std::filesystem::canonical(file, error);
+  if (error) return Failure{error.message()};
+  return canonical;
+}
+
+}  // namespace
+
+Result<std::string> decode_asset_path(std::string_view address_path) {
+  if (address_path.empty() || address_path.front() != '/') return refused;
+  address_path.remove_prefix(1);
+  std::string path;
+  std::size_t start = 0;
+  for (bool first = true;; first = false) {
+    std::size_t end = address_path.find('/', start);
+    std::string_view segment = address_path.substr(start, end == std::string_view::npos ? end : end - start);
+    auto decoded = decode_segment(segment);
+    if (!decoded) return refused;
+    // Only an absolute path's leading separator makes an empty segment.
+    if (decoded->empty() && !first) return refused;
+    if (!first) path.push_back('/');
+    path += *decoded;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (path.empty()) return refused;
+  return path;
+}
+
+Status AssetGrants::grant(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
+  auto canonical = canonical_of(file);
+  if (!canonical.ok()) return canonical.failure();
+  std::lock_guard guard(lock_);
+  canonical_by_path_[file.string()] = std::move(canonical).value();
+  return success();
+}
+
+Result<std::filesystem::path> AssetGrants::resolve(std::string_view address_path) const {
+  auto path = decode_asset_path(address_path);
+  if (!path.ok()) return path.failure();
+  std::filesystem::path granted_canonical;
+  {
+    std::lock_guard guard(lock_);
+    auto found = canonical_by_path_.find(*path);
+    if (found == canonical_by_path_.end()) return refused;
+    granted_canonical = found->second;
+  }
+  auto now = canonical_of(*path);
+  if (!now.ok() || *now != granted_canonical) return refused;
+  return granted_canonical;
+}
+
+std::string asset_content_type(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".png") return "image/png";
+  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
+  return "application/octet-stream";
+}
+
+}  // namespace zephlora

@@ -1,0 +1,89 @@
+#pragma once
+// The desktop application: single instance on the application id, the window "main" with the embedded
+// page, the command bridge, page events, and the platform services for the host's commands.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/asset_grants.h"
+#include "main/result.h"
+#include "shell/app_context.h"
+#include "shell/bridge_host.h"
+#include "shell/gtk_shell_services.h"
+#include "shell/main_window.h"
+#include "shell/web_context.h"
+
+namespace zephlora::shell {
+
+class SingleInstanceFallback;
+
+class Application {
+ public:
+  /// Handles an event the page emitted; receives the payload's JSON text.
+  using EventHandler = std::function<void(const std::string& payload_json)>;
+  using SetupHook = std::function<void(Application&)>;
+  using PageLoadHook = std::function<void(WebKitWebView*, WebKitLoadEvent)>;
+
+  Application(AppContext context, WebContextOptions web_options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  /// Runs once, when the application has been set up, before the page loads.
+  void set_setup_hook(SetupHook hook) { setup_hook_ = std::move(hook); }
+  /// Runs at each load event of the window's page.
+  void set_page_load_hook(PageLoadHook hook) { page_load_hook_ = std::move(hook); }
+  /// The single handler of the page's command requests.
+  void set_dispatcher(Dispatcher dispatcher) { dispatcher_ = std::move(dispatcher); }
+
+  ShellServices& services() { return services_; }
+  AssetGrants& grants() { return grants_; }
+  /// The window "main", or null before it is created.
+  MainWindow* main_window() { return window_ && !window_->closed() ? window_.get() : nullptr; }
+
+  /// Listens for an event the page emits (on the window's thread).
+  void listen(const std::string& event, EventHandler handler);
+  /// Listens for the next such event only: the handler is removed before it runs.
+  void listen_once(const std::string& event, EventHandler handler);
+
+  /// Ends the event loop; `run` then returns `code`.
+  void exit(int code);
+
+  /// Builds the application (the single-instance check happens here) and runs its event loop until the
+  /// window is closed. A later launch hands over to the running instance and gets 0 at once. Fails only
+  /// when the application cannot be built.
+  Result<int> run(const char* program);
+
+ private:
+  static void on_activate(GtkApplication*, gpointer);
+  void create_main_window();
+  void focus_main_window();
+  void deliver_page_event(const std::string& event, const std::string& payload_json);
+
+  struct Listener {
+    EventHandler handler;
+    bool once = false;
+  };
+
+  AppContext context_;
+  WebContextOptions web_options_;
+  AssetGrants grants_;
+  GtkShellServices services_;
+  SetupHook setup_hook_;
+  PageLoadHook page_load_hook_;
+  Dispatcher dispatcher_;
+  std::multimap<std::string, std::shared_ptr<Listener>> listeners_;
+  GtkApplication* application_ = nullptr;
+  WebKitWebContext* web_context_ = nullptr;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<SingleInstanceFallback> fallback_;
+  std::optional<int> exit_code_;
+};
+
+}  // namespace zephlora::shell

@@ -1,0 +1,173 @@
+#include "shell/main_window.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/bridge_protocol.h"
+
+namespace zephlora::shell {
+namespace {
+
+bool is_page_address(const char* uri) {
+  return uri != nullptr && g_str_has_prefix(uri, (std::string(page_origin) + "/").c_str());
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, const WindowConfig& config,
+                       MainWindowCallbacks callbacks)
+    : label_(config.label), callbacks_(std::move(callbacks)) {
+  window_ = GTK_WINDOW(gtk_application_window_new(application));
+  gtk_window_set_title(window_, config.title.c_str());
+  gtk_window_set_default_size(window_, config.width, config.height);
+  gtk_window_set_position(window_, GTK_WIN_POS_NONE);
+  gtk_window_set_resizable(window_, config.resizable);
+  gtk_window_set_decorated(window_, config.decorated);
+  gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
+  gtk_window_set_keep_above(window_, config.keep_above);
+  gtk_window_set_focus_on_map(window_, TRUE);
+  gtk_widget_set_name(GTK_WIDGET(window_), config.label.c_str());
+
+  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+  WebKitSettings* settings = webkit_web_view_get_settings(view_);
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  // WebKitGTK has no zoom keys of its own; the page handles Ctrl +/-/0 and asks the host to zoom.
+
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_, "user-message-received", G_CALLBACK(on_user_message), this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
+  g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
+  g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     static_cast<MainWindow*>(data)->closed_ = true;
+                   }),
+                   this);
+}
+
+void MainWindow::show_and_load(const std::string& page) {
+  gtk_widget_show_all(GTK_WIDGET(window_));
+  gtk_window_present(window_);
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+  webkit_web_view_load_uri(view_, (std::string(page_origin) + "/" + page).c_str());
+}
+
+bool MainWindow::shows_our_page() const {
+  return !closed_ && is_page_address(webkit_web_view_get_uri(view_));
+}
+
+void MainWindow::send_to_page(std::string_view kind, std::string_view name, const std::string& payload_json) {
+  if (!shows_our_page()) return;
+  std::string kind_text(kind), name_text(name);
+  WebKitUserMessage* message = webkit_user_message_new(
+      bridge::event_message, g_variant_new("(sss)", kind_text.c_str(), name_text.c_str(), payload_json.c_str()));
+  webkit_web_view_send_message_to_page(view_, message, nullptr, nullptr, nullptr);
+}
+
+void MainWindow::start_dragging() {
+  if (closed_) return;
+  if (last_press_.button == 0) return;
+  gtk_window_begin_move_drag(window_, static_cast<gint>(last_press_.button), last_press_.x_root, last_press_.y_root,
+                             last_press_.time);
+}
+
+void MainWindow::minimize() {
+  if (!closed_) gtk_window_iconify(window_);
+}
+
+void MainWindow::toggle_maximize() {
+  if (closed_) return;
+  if (gtk_window_is_maximized(window_))
+    gtk_window_unmaximize(window_);
+  else
+    gtk_window_maximize(window_);
+}
+
+void MainWindow::close() {
+  if (!closed_) gtk_window_close(window_);
+}
+
+void MainWindow::restore_and_focus() {
+  if (closed_) return;
+  gtk_window_deiconify(window_);
+  gtk_window_present(window_);
+}
+
+void MainWindow::deliver_drop(const std::vector<std::string>& paths) {
+  nlohmann::json payload = {{"type", "drop"}, {"paths", paths}};
+  send_to_page(bridge::drag_drop_kind, "drag-drop",
+               payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                      gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+  // The page never navigates away from itself and never opens windows; links go through `link`.
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    if (is_page_address(webkit_uri_request_get_uri(request))) {
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    }
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+gboolean MainWindow::on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  if (!self->shows_our_page()) {
+    webkit_user_message_send_reply(
+        message, webkit_user_message_new(bridge::failure_reply, g_variant_new_string("Refused")));
+    return TRUE;
+  }
+  return self->callbacks_.on_page_message && self->callbacks_.on_page_message(view, message);
+}
+
+void MainWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  if (self->callbacks_.on_load) self->callbacks_.on_load(view, event);
+}
+
+gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  if (event->type == GDK_BUTTON_PRESS)
+    self->last_press_ = {event->button, static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
+                         event->time};
+  return FALSE;  // the page gets the press as well
+}
+
+void MainWindow::on_drag_data_received(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* selection,
+                                       guint, guint, gpointer data) {
+  // WebKit asks for the dragged data as soon as a drag enters the view; keep the paths for the drop.
+  auto* self = static_cast<MainWindow*>(data);
+  gchar** uris = gtk_selection_data_get_uris(selection);
+  if (!uris) return;
+  self->drag_ = drag;
+  self->drag_paths_ = paths_from_uri_list(uris);
+  g_strfreev(uris);
+}
+
+gboolean MainWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  if (drag == self->drag_ && !self->drag_paths_.empty()) self->deliver_drop(self->drag_paths_);
+  self->drag_ = nullptr;
+  self->drag_paths_.clear();
+  return FALSE;  // WebKit finishes the drop; a file address that would replace the page is refused above
+}
+
+std::vector<std::string> paths_from_uri_list(const char* const* uris) {
+  std::vector<std::string> paths;
+  for (; uris && *uris; ++uris) {
+    gchar* path = g_filename_from_uri(*uris, nullptr, nullptr);
+    if (!path) continue;
+    paths.emplace_back(path);
+    g_free(path);
+  }
+  return paths;
+}
+
+}  // namespace zephlora::shell

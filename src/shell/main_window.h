@@ -1,0 +1,85 @@
+#pragma once
+// The window "main": a frameless GTK window holding the web view with the embedded page.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/app_context.h"
+
+namespace zephlora::shell {
+
+struct MainWindowCallbacks {
+  /// A request from the page (already checked to come from our page); true when it was taken.
+  std::function<bool(WebKitWebView*, WebKitUserMessage*)> on_page_message;
+  /// Every load event of the page.
+  std::function<void(WebKitWebView*, WebKitLoadEvent)> on_load;
+};
+
+class MainWindow {
+ public:
+  MainWindow(GtkApplication* application, WebKitWebContext* context, const WindowConfig& config,
+             MainWindowCallbacks callbacks);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  GtkWindow* window() const { return window_; }
+  WebKitWebView* view() const { return view_; }
+  const std::string& label() const { return label_; }
+
+  /// Shows the window, focused, and loads the page into it.
+  void show_and_load(const std::string& page);
+
+  /// Sends a notification to the page (kind: host event or drag-and-drop), if our page is shown.
+  void send_to_page(std::string_view kind, std::string_view name, const std::string& payload_json);
+
+  // Window operations for the page's title bar.
+  void start_dragging();
+  void minimize();
+  void toggle_maximize();
+  void close();
+  /// Restores the window from the minimised state, then gives it the keyboard focus.
+  void restore_and_focus();
+
+  /// Delivers dropped files to the page as a drag-and-drop event of type "drop".
+  void deliver_drop(const std::vector<std::string>& paths);
+
+  /// True when the web view shows our own page (main frame on our scheme).
+  bool shows_our_page() const;
+
+  /// True once the window has been closed: it takes no operations any more.
+  bool closed() const { return closed_; }
+
+ private:
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
+  static gboolean on_user_message(WebKitWebView*, WebKitUserMessage*, gpointer);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
+  static gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer);
+  static void on_drag_data_received(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint,
+                                    gpointer);
+  static gboolean on_drag_drop(GtkWidget*, GdkDragContext*, gint, gint, guint, gpointer);
+
+  struct Press {
+    guint button = 0;
+    gint x_root = 0;
+    gint y_root = 0;
+    guint32 time = GDK_CURRENT_TIME;
+  };
+
+  std::string label_;
+  GtkWindow* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  MainWindowCallbacks callbacks_;
+  Press last_press_;
+  bool closed_ = false;
+  GdkDragContext* drag_ = nullptr;          // the drag whose paths are known (not owned)
+  std::vector<std::string> drag_paths_;
+};
+
+/// The local paths of a "text/uri-list" selection; addresses that are not local files are left out.
+std::vector<std::string> paths_from_uri_list(const char* const* uris);
+
+}  // namespace zephlora::shell
