@@ -1,0 +1,145 @@
+// Loads a small test page into the shell layer's real window and bridge; the page calls commands (a JSON
+// reply, raw bytes, a failure text, an unknown command, replies from worker threads), receives a host
+// event and a drop, fetches granted and refused assets, and reports every failed check back.
+#include <fcntl.h>
+#include <glib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/app_context.h"
+#include "shell/application.h"
+#include "shell/web_context.h"
+
+namespace fs = std::filesystem;
+using namespace zephlora;
+
+namespace {
+
+struct Fixture {
+  fs::path root;
+  fs::path granted, spaced, secret, link;
+
+  Fixture() {
+    char pattern[] = "/tmp/zephlora-bridge-test.XXXXXX";
+    root = g_mkdtemp(pattern);
+    fs::create_directories(root / "art");
+    granted = root / "art" / "granted.png";
+    spaced = root / "art" / "a b#c%.png";
+    secret = root / "art" / "secret.txt";
+    link = root / "art" / "link.png";
+    std::ofstream(granted) << "granted picture";
+    std::ofstream(spaced) << "spaced";
+    std::ofstream(secret) << "secret";
+    fs::create_symlink(secret, link);
+    std::string bytes(300000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + 3) & 0xff);
+    std::ofstream(root / "bytes.bin", std::ios::binary) << bytes;
+    std::ofstream(root / "empty.bin", std::ios::binary).flush();
+  }
+  ~Fixture() { fs::remove_all(root); }
+};
+
+Reply raw_file(const fs::path& file) {
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return Failure{"cannot open " + file.string()};
+  return RawFile{std::move(fd), fs::file_size(file)};
+}
+
+bool dispatch(const Fixture& fixture, Request request, Responder respond) {
+  const auto& arguments = std::get<nlohmann::json>(request.arguments);
+  if (request.command == "echo") {
+    respond(nlohmann::json{{"got", arguments}});
+  } else if (request.command == "nothing") {
+    respond(nlohmann::json(nullptr));
+  } else if (request.command == "bytes") {
+    respond(raw_file(fixture.root / arguments.at("name").get<std::string>()));
+  } else if (request.command == "fail") {
+    respond(Failure{"Unknown replay"});
+  } else if (request.command == "later") {
+    int value = arguments.at("value").get<int>();
+    int delay = arguments.at("delay").get<int>();
+    std::thread([respond, value, delay] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+      respond(nlohmann::json(value));
+    }).detach();
+  } else if (request.command == "files") {
+    respond(nlohmann::json{{"granted", fixture.granted.string()},
+                           {"spaced", fixture.spaced.string()},
+                           {"secret", fixture.secret.string()},
+                           {"link", fixture.link.string()},
+                           {"folder", fixture.granted.parent_path().string()}});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main() {
+  // A uri-list as GTK hands it over on a drop: only local files count.
+  const char* uris[] = {"file:///tmp/a%20b.reply", "https://example.org/x", "file:///tmp/c.reply", nullptr};
+  auto paths = shell::paths_from_uri_list(uris);
+  if (paths != std::vector<std::string>{"/tmp/a b.reply", "/tmp/c.reply"}) {
+    std::fprintf(stderr, "FAILED: paths_from_uri_list\n");
+    return 1;
+  }
+
+  Fixture fixture;
+  auto context = shell::assemble_app_context();
+  if (!context.ok()) {
+    std::fprintf(stderr, "FAILED: %s\n", context.error().c_str());
+    return 1;
+  }
+  context->application_id = "org.kestrava.tracker.bridgetest" + std::to_string(::getpid());
+  shell::WebContextOptions web;
+  web.extension_dir = ZEPHLORA_EXTENSION_DIR;
+  web.website_data_dir = fixture.root / "webview-data";
+  web.cache_dir = fixture.root / "webview-cache";
+  web.security_policy = context->security_policy;
+
+  shell::Application application(std::move(context).value(), web);
+  application.set_dispatcher([&](Request request, Responder respond) {
+    return dispatch(fixture, std::move(request), std::move(respond));
+  });
+  application.set_setup_hook([&](shell::Application& app) {
+    for (const auto& file : {fixture.granted, fixture.spaced}) {
+      if (!app.grants().grant(file).ok()) std::fprintf(stderr, "could not grant %s\n", file.c_str());
+    }
+    app.listen("want-ping", [&](const std::string& payload) {
+      app.services().emit("ping", nlohmann::json::parse(payload));
+    });
+    app.listen("want-drop", [&](const std::string&) {
+      app.main_window()->deliver_drop({"/tmp/a b.reply", "/tmp/c.reply"});
+    });
+    app.listen_once("result", [&](const std::string& payload) {
+      auto failures = nlohmann::json::parse(payload).at("failures");
+      for (const auto& failure : failures) std::fprintf(stderr, "FAILED: %s\n", failure.get<std::string>().c_str());
+      std::fprintf(stderr, failures.empty() ? "bridge test passed\n" : "bridge test failed\n");
+      app.exit(failures.empty() ? 0 : 1);
+    });
+  });
+  g_timeout_add_seconds(
+      60,
+      [](gpointer data) -> gboolean {
+        std::fprintf(stderr, "FAILED: the test page did not report within 60 s\n");
+        static_cast<shell::Application*>(data)->exit(1);
+        return G_SOURCE_REMOVE;
+      },
+      &application);
+
+  auto status = application.run("shell_bridge_test");
+  if (!status.ok()) {
+    std::fprintf(stderr, "FAILED: %s\n", status.error().c_str());
+    return 1;
+  }
+  return *status;
+}

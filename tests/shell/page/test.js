@@ -1,0 +1,145 @@
+// Drives the real bridge from the page and reports every failed check to the host in one "result" event.
+"use strict";
+const shell = window.zephloraShell;
+const failures = [];
+
+function check(name, condition, detail) {
+  if (!condition) failures.push(detail === undefined ? name : `${name}: ${detail}`);
+}
+
+async function rejectionOf(promise) {
+  try {
+    return { resolved: await promise };
+  } catch (reason) {
+    return { rejected: reason };
+  }
+}
+
+function pattern(index) {
+  return (index * 7 + 3) & 0xff;
+}
+
+function checkBytes(name, buffer, length) {
+  check(`${name} is an ArrayBuffer`, buffer instanceof ArrayBuffer, Object.prototype.toString.call(buffer));
+  if (!(buffer instanceof ArrayBuffer)) return;
+  check(`${name} length`, buffer.byteLength === length, buffer.byteLength);
+  const view = new Uint8Array(buffer);
+  for (let i = 0; i < view.length; i++) {
+    if (view[i] !== pattern(i)) {
+      failures.push(`${name} byte ${i} is ${view[i]}`);
+      return;
+    }
+  }
+}
+
+async function commandChecks() {
+  const echoed = await shell.invoke("echo", { text: "h\u00e9llo \u2713", n: 5, list: [1, null, true] });
+  check("json reply", echoed && echoed.got && echoed.got.text === "h\u00e9llo \u2713" && echoed.got.n === 5 &&
+        JSON.stringify(echoed.got.list) === "[1,null,true]", JSON.stringify(echoed));
+
+  const bare = await shell.invoke("echo");
+  check("a call without arguments sends an empty object", JSON.stringify(bare) === '{"got":{}}', JSON.stringify(bare));
+
+  check("null reply", (await shell.invoke("nothing")) === null);
+
+  checkBytes("raw reply", await shell.invoke("bytes", { name: "bytes.bin" }), 300000);
+  checkBytes("empty raw reply", await shell.invoke("bytes", { name: "empty.bin" }), 0);
+
+  const failed = await rejectionOf(shell.invoke("fail"));
+  check("failure text", failed.rejected === "Unknown replay", JSON.stringify(failed));
+
+  const unknown = await rejectionOf(shell.invoke("Echo"));
+  check("unknown command", unknown.rejected === "Command Echo not found", JSON.stringify(unknown));
+
+  // Answered from another thread, in the order the host finishes them.
+  const order = [];
+  await Promise.all([
+    shell.invoke("later", { value: 1, delay: 200 }).then((v) => order.push(v)),
+    shell.invoke("later", { value: 2, delay: 10 }).then((v) => order.push(v)),
+  ]);
+  check("replies from worker threads arrive as they finish", JSON.stringify(order) === "[2,1]", JSON.stringify(order));
+}
+
+async function eventChecks() {
+  const ping = new Promise((resolve) => {
+    const stop = shell.listen("ping", (event) => {
+      stop();
+      resolve(event.payload);
+    });
+  });
+  await shell.emit("want-ping", { n: 3, text: "\u00e9\"\\" });
+  const payload = await ping;
+  check("host event", payload && payload.n === 3 && payload.text === "\u00e9\"\\", JSON.stringify(payload));
+
+  const dropped = new Promise((resolve) => {
+    const stop = shell.onDragDropEvent((event) => {
+      stop();
+      resolve(event.payload);
+    });
+  });
+  await shell.emit("want-drop", null);
+  const drop = await dropped;
+  check("drop event", drop && drop.type === "drop" && JSON.stringify(drop.paths) === '["/tmp/a b.reply","/tmp/c.reply"]',
+        JSON.stringify(drop));
+}
+
+async function status(url) {
+  try {
+    return (await fetch(url)).status;
+  } catch (error) {
+    return `refused (${error})`;
+  }
+}
+
+async function assetChecks() {
+  const files = await shell.invoke("files");
+  const granted = await fetch(shell.toAssetUrl(files.granted));
+  check("granted asset status", granted.status === 200, granted.status);
+  check("granted asset type", granted.headers.get("Content-Type") === "image/png", granted.headers.get("Content-Type"));
+  check("granted asset bytes", (await granted.text()) === "granted picture");
+
+  const spaced = await fetch(shell.toAssetUrl(files.spaced));
+  check("granted asset with an escaped name", spaced.status === 200, spaced.status);
+
+  const refused = [
+    shell.toAssetUrl(files.secret),
+    shell.toAssetUrl(files.folder) + "/../secret.txt",
+    shell.toAssetUrl(files.folder) + "/%2E%2E/secret.txt",
+    shell.toAssetUrl(files.folder) + "%2Fgranted.png",
+    shell.toAssetUrl(files.link),
+  ];
+  for (const url of refused) {
+    const answer = await status(url);
+    check(`not granted: ${url}`, answer !== 200, answer);
+  }
+}
+
+async function frameCheck() {
+  const answer = new Promise((resolve) => addEventListener("message", (event) => resolve(event.data), { once: true }));
+  const frame = document.createElement("iframe");
+  frame.src = "frame.html";
+  document.body.append(frame);
+  const data = await answer;
+  check("a frame gets no shell object", data && data.frameHasShell === false, JSON.stringify(data));
+}
+
+async function navigationCheck() {
+  const here = location.href;
+  location.href = "https://example.invalid/";
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  check("navigation away is refused", location.href === here, location.href);
+}
+
+async function run() {
+  check("shell object", typeof shell === "object" && shell !== null);
+  check("shell object is fixed", Object.isFrozen(shell));
+  await commandChecks();
+  await eventChecks();
+  await assetChecks();
+  await frameCheck();
+  await navigationCheck();
+}
+
+run()
+  .catch((error) => failures.push(`threw: ${error}`))
+  .finally(() => shell.emit("result", { failures }));
