@@ -35,7 +35,6 @@ struct WindowConfig {
 };
 
 struct AppContext {
-  std::string application_id = zephlora::shell::application_id;  // the single-instance key
   WindowConfig window;
   std::string security_policy;
 };

@@ -4,9 +4,8 @@
 
 namespace zephlora::shell {
 
-Application::Application(AppContext context, WebContextOptions web_options)
-    : context_(std::move(context)),
-      web_options_(std::move(web_options)),
+Application::Application(std::string id)
+    : id_(std::move(id)),
       services_(grants_, [this] { return main_window(); }) {}
 
 Application::~Application() {
@@ -38,8 +37,10 @@ void Application::exit(int code) {
   if (application_) g_application_quit(G_APPLICATION(application_));
 }
 
-Result<int> Application::run(const char* program) {
-  application_ = gtk_application_new(context_.application_id.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+Result<int> Application::run(AppContext context, const char* program) {
+  context_ = std::move(context);
+  if (!web_options_) web_options_ = default_web_context_options(context_.security_policy);
+  application_ = gtk_application_new(id_.c_str(), G_APPLICATION_DEFAULT_FLAGS);
   g_signal_connect(application_, "activate", G_CALLBACK(on_activate), this);
 
   GError* error = nullptr;
@@ -50,7 +51,7 @@ Result<int> Application::run(const char* program) {
   }
   if (!g_application_get_dbus_connection(G_APPLICATION(application_))) {
     // No session bus: GApplication would run a second primary instance.
-    fallback_ = std::make_unique<SingleInstanceFallback>(g_get_user_runtime_dir(), context_.application_id);
+    fallback_ = std::make_unique<SingleInstanceFallback>(g_get_user_runtime_dir(), id_);
     if (!fallback_->claim()) {
       fallback_->hand_over();
       return 0;
@@ -73,7 +74,7 @@ void Application::on_activate(GtkApplication*, gpointer data) {
 }
 
 void Application::create_main_window() {
-  web_context_ = make_web_context(web_options_, grants_);
+  web_context_ = make_web_context(*web_options_, grants_);
   MainWindowCallbacks callbacks;
   callbacks.on_page_message = [this](WebKitWebView*, WebKitUserMessage* message) {
     BridgeTargets targets{dispatcher_,

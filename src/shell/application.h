@@ -30,7 +30,8 @@ class Application {
   using SetupHook = std::function<void(Application&)>;
   using PageLoadHook = std::function<void(WebKitWebView*, WebKitLoadEvent)>;
 
-  Application(AppContext context, WebContextOptions web_options);
+  /// `id` is the single-instance key.
+  explicit Application(std::string id = application_id);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -39,6 +40,8 @@ class Application {
   void set_setup_hook(SetupHook hook) { setup_hook_ = std::move(hook); }
   /// Runs at each load event of the window's page.
   void set_page_load_hook(PageLoadHook hook) { page_load_hook_ = std::move(hook); }
+  /// Overrides where the web view keeps its profile and finds the bridge extension.
+  void set_web_context_options(WebContextOptions options) { web_options_ = std::move(options); }
   /// The single handler of the page's command requests.
   void set_dispatcher(Dispatcher dispatcher) { dispatcher_ = std::move(dispatcher); }
 
@@ -58,7 +61,7 @@ class Application {
   /// Builds the application (the single-instance check happens here) and runs its event loop until the
   /// window is closed. A later launch hands over to the running instance and gets 0 at once. Fails only
   /// when the application cannot be built.
-  Result<int> run(const char* program);
+  Result<int> run(AppContext context, const char* program);
 
  private:
   static void on_activate(GtkApplication*, gpointer);
@@ -71,8 +74,9 @@ class Application {
     bool once = false;
   };
 
+  std::string id_;
   AppContext context_;
-  WebContextOptions web_options_;
+  std::optional<WebContextOptions> web_options_;
   AssetGrants grants_;
   GtkShellServices services_;
   SetupHook setup_hook_;

@@ -99,14 +99,14 @@ int main() {
     std::fprintf(stderr, "FAILED: %s\n", context.error().c_str());
     return 1;
   }
-  context->application_id = "org.kestrava.tracker.bridgetest" + std::to_string(::getpid());
   shell::WebContextOptions web;
   web.extension_dir = ZEPHLORA_EXTENSION_DIR;
   web.website_data_dir = fixture.root / "webview-data";
   web.cache_dir = fixture.root / "webview-cache";
   web.security_policy = context->security_policy;
 
-  shell::Application application(std::move(context).value(), web);
+  shell::Application application("org.kestrava.tracker.bridgetest" + std::to_string(::getpid()));
+  application.set_web_context_options(web);
   application.set_dispatcher([&](Request request, Responder respond) {
     return dispatch(fixture, std::move(request), std::move(respond));
   });
@@ -136,7 +136,7 @@ int main() {
       },
       &application);
 
-  auto status = application.run("shell_bridge_test");
+  auto status = application.run(std::move(context).value(), "shell_bridge_test");
   if (!status.ok()) {
     std::fprintf(stderr, "FAILED: %s\n", status.error().c_str());
     return 1;
