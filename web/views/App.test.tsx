@@ -91,9 +91,7 @@ describe("title bar", () => {
     expect(buttons.map((b) => b.getAttribute("title"))).toEqual(["Minimize", "Maximize or restore", "Close"]);
     expect(buttons[2].className).toBe("window-close");
     for (const button of buttons) fireEvent.click(button);
-    fireEvent.mouseDown(container.querySelector(".title-drag")!, { button: 0 });
-    fireEvent.mouseDown(container.querySelector(".title-icon")!, { button: 0 });
-    expect(env.calls).toEqual(["minimize", "toggleMaximize", "close", "startDragging"]);
+    expect(env.calls).toEqual(["minimize", "toggleMaximize", "close"]);
     expect(container.querySelector(".title-drag")!.hasAttribute("data-drag-region")).toBe(true);
     expect(container.querySelector(".mac-title")).toBeNull();
   });

@@ -17,17 +17,10 @@ export function TitleBar({ options, website, label }: TitleBarProps) {
   // The window operations are not awaited and report nothing.
   const run = (operation: () => Promise<void>) => () => void operation().catch(ignore);
 
-  const startDrag = (event: MouseEvent) => {
-    if (event.button === 0 && event.target === event.currentTarget) run(() => shellWindow.startDragging())();
-  };
-
   return (
     <header class="titlebar">
-      <strong
-        class={env.ownWindowControls ? "title-drag" : "title-drag mac-title"}
-        {...{ [dragRegionAttribute]: "" }}
-        onMouseDown={startDrag}
-      >
+      {/* The shell moves the window on a press on the marked strip itself (the icon lets presses through). */}
+      <strong class={env.ownWindowControls ? "title-drag" : "title-drag mac-title"} {...{ [dragRegionAttribute]: "" }}>
         <img class="title-icon" src="petalune-transparent.svg" alt="" />
         {label("title")}
       </strong>
