@@ -1,6 +1,6 @@
 // The page component: the state cells, the placeholder before the first snapshot, and the frame with its
 // title bar, navigation, error bar, three columns and overlays.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import type { AppState } from "../host/appApi";
 import { englishLabel } from "../i18n/language";
 import type { ExportRequest, HoverCard } from "./cells";
@@ -8,6 +8,7 @@ import { activeChoice, groupCombos } from "./combos";
 import { deckView, type DeckHost } from "./DeckView";
 import { consentDialog, optionsDialog } from "./dialogs";
 import { useViewEnv } from "./env";
+import { exportDialog, renderSheet } from "./ExportDialog";
 import { filterColumn } from "./FilterColumn";
 import { historyPanel } from "./HistoryPanel";
 import { createLooks } from "./looks";
@@ -34,6 +35,8 @@ export function App() {
   const [errorText, setErrorText] = useState("");
   const [hoverCard, setHoverCard] = useState<HoverCard | undefined>(undefined);
   const [exportRequest, setExportRequest] = useState<ExportRequest | undefined>(undefined);
+  // The export sheet's element, which the picture is rendered from.
+  const sheet = useRef<HTMLDivElement>(null);
 
   /** The one way into the error bar: a failed player action shows its text there. */
   const report = (promise: Promise<unknown>) =>
@@ -42,6 +45,14 @@ export function App() {
     });
 
   const openWebsite = () => report(api.link("website"));
+
+  /** Renders the sheet, hands the picture to the host, and closes the export once the host has it. */
+  const exportSheet = async (copy: boolean) => {
+    const element = sheet.current;
+    if (!element) throw new Error("The export sheet is not shown");
+    await api.export(await renderSheet(element, env.renderJpeg), copy);
+    setExportRequest(undefined);
+  };
 
   useEffect(() => {
     const read = () => void report(api.state().then(setSnapshot));
@@ -102,6 +113,11 @@ export function App() {
       {(snapshot.settings.ShareReplays === null || snapshot.settings.ShareReplays === undefined) && consentDialog(dialogHost)}
       {optionsOpen &&
         optionsDialog({ ...dialogHost, creditLine: env.creditLine, close: () => setOptionsOpen(false) }, snapshot.settings)}
+      {exportRequest &&
+        exportDialog(
+          { deck: deckHost, t, creditLine: env.creditLine, sheet, report, exportSheet, close: () => setExportRequest(undefined) },
+          exportRequest,
+        )}
     </div>
   );
 }

@@ -4,6 +4,7 @@ import { createContext } from "preact";
 import { useContext } from "preact/hooks";
 import type { AppApi } from "../host/appApi";
 import type { ShellWindow } from "../host/shellApi";
+import type { RenderJpeg } from "./ExportDialog";
 import type { ViewTables } from "./tables";
 
 export interface ViewEnv {
@@ -18,6 +19,8 @@ export interface ViewEnv {
   creditLine: string;
   /** now, in milliseconds since 1970 */
   now(): number;
+  /** the HTML-to-picture renderer: an element to a JPEG data address */
+  renderJpeg: RenderJpeg;
 }
 
 /**

@@ -1,4 +1,5 @@
 // Mounts the views into the page's root element, with the real facade, window and tables.
+import { toJpeg } from "html-to-image";
 import { render } from "preact";
 import type { AppApi } from "../host/appApi";
 import type { ShellWindow } from "../host/shellApi";
@@ -19,6 +20,7 @@ export function mountViews(root: Element, api: AppApi, shellWindow: ShellWindow)
     websiteUrl: __BUILD_SETTINGS__.websiteUrl,
     creditLine: __BUILD_SETTINGS__.creditLine,
     now: () => Date.now(),
+    renderJpeg: (element, settings) => toJpeg(element, settings),
   };
   render(
     <ViewEnvContext.Provider value={env}>

@@ -143,6 +143,7 @@ export function env(api: AppApi, fields: Partial<ViewEnv> = {}): ViewEnv & Windo
     websiteUrl: "https://zephlora.example.org",
     creditLine: "Commons Licence / Publisher, Illustrator",
     now: () => new Date(2026, 11, 17, 12, 0, 0).getTime(),
+    renderJpeg: async () => "data:image/jpeg;base64,/9j/",
     calls,
     ...fields,
   };
