@@ -1,0 +1,33 @@
+#include "main/export_image.h"
+
+#include "main/base64.h"
+#include "main/picture_decode.h"
+#include "main/write_atomic.h"
+
+namespace zephlora {
+namespace {
+
+constexpr std::string_view jpeg_prefix = "data:image/jpeg;base64,";
+
+Status copy_to_clipboard(ShellServices& shell, const std::vector<std::uint8_t>& jpeg) {
+  auto picture = decode_picture_rgba(jpeg);
+  if (!picture) return picture.failure();
+  return shell.set_clipboard_image(*picture);
+}
+
+Status save_to_file(ShellServices& shell, const std::vector<std::uint8_t>& jpeg) {
+  const auto path = shell.pick_save_path("zephlora.jpg", FileFilter{"JPEG", {"jpg"}});
+  if (!path) return success();
+  return write_atomic(*path, jpeg);
+}
+
+}  // namespace
+
+Status export_image(ShellServices& shell, std::string_view uri, bool copy) {
+  if (!uri.starts_with(jpeg_prefix)) return Failure{"Expected JPEG"};
+  auto jpeg = decode_base64(uri.substr(jpeg_prefix.size()));
+  if (!jpeg) return jpeg.failure();
+  return copy ? copy_to_clipboard(shell, *jpeg) : save_to_file(shell, *jpeg);
+}
+
+}  // namespace zephlora

@@ -1,0 +1,14 @@
+#pragma once
+// The command that takes the page's JPEG (a data URL) to the clipboard or into a file.
+#include <string_view>
+
+#include "main/result.h"
+#include "main/shell_services.h"
+
+namespace zephlora {
+
+/// Copies the picture to the clipboard (`copy`) or saves its bytes unchanged where the save dialog says.
+/// A cancelled dialog is a success that writes nothing.
+Status export_image(ShellServices& shell, std::string_view uri, bool copy);
+
+}  // namespace zephlora
