@@ -1,0 +1,90 @@
+#include "main/smoke.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace zephlora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SmokeVerdict : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_dir = fs::temp_directory_path() / ("smoke-test-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(data_dir);
+    fs::create_directories(data_dir);
+  }
+  void TearDown() override { fs::remove_all(data_dir); }
+
+  std::string result_file() {
+    std::ifstream in(data_dir / "smoke-result", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path data_dir;
+  int clipboard_reads = 0;
+  smoke::ClipboardReader picture_on_clipboard = [this]() -> Result<RgbaImage> {
+    ++clipboard_reads;
+    return RgbaImage{1, 1, {0, 0, 0, 255}};
+  };
+  smoke::ClipboardReader empty_clipboard = []() -> Result<RgbaImage> {
+    return Failure{"The clipboard contents were not available in the requested format or the clipboard is empty."};
+  };
+};
+
+TEST_F(SmokeVerdict, PassWritesPassedAfterReadingThePictureBack) {
+  EXPECT_EQ(smoke::judge("null", picture_on_clipboard, data_dir), std::nullopt);
+  EXPECT_EQ(clipboard_reads, 1);
+  EXPECT_EQ(result_file(), "passed");
+}
+
+TEST_F(SmokeVerdict, AnyOtherPayloadIsTheFailureAsReceivedAndLeavesAnEarlierResult) {
+  std::ofstream(data_dir / "smoke-result") << "passed";
+  for (const char* payload : {R"("Error: Fixture deck did not render")", R"("")", "\"a \\\"quoted\\\"\\nline\"", "NULL"}) {
+    EXPECT_EQ(smoke::judge(payload, picture_on_clipboard, data_dir), std::string(payload));
+  }
+  EXPECT_EQ(clipboard_reads, 0);
+  EXPECT_EQ(result_file(), "passed");
+}
+
+TEST_F(SmokeVerdict, NoPictureOnTheClipboardFailsWithItsText) {
+  const auto failure = smoke::judge("null", empty_clipboard, data_dir);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, "The clipboard contents were not available in the requested format or the clipboard is empty.");
+  EXPECT_FALSE(fs::exists(data_dir / "smoke-result"));
+}
+
+TEST_F(SmokeVerdict, AResultFileThatCannotBeWrittenFails) {
+  fs::create_directory(data_dir / "smoke-result");
+  EXPECT_TRUE(smoke::judge("null", picture_on_clipboard, data_dir));
+}
+
+TEST(SmokeScript, CarriesTheWebSiteAndItsHostName) {
+  const auto text = smoke::script("https://zephlora.example.org");
+  EXPECT_TRUE(text.starts_with("(async () => {"));
+  EXPECT_NE(text.find(R"(const WEBSITE = "https://zephlora.example.org";)"), std::string::npos);
+  EXPECT_NE(text.find(R"(const WEBSITE_HOST = "zephlora.example.org";)"), std::string::npos);
+  EXPECT_NE(text.find("native-smoke-finished"), std::string::npos);
+}
+
+TEST(SmokeScript, HostNames) {
+  EXPECT_EQ(smoke::host_name("https://zephlora.example.org"), "zephlora.example.org");
+  EXPECT_EQ(smoke::host_name("https://user@zephlora.example.org:8443/path?q"), "zephlora.example.org");
+  EXPECT_EQ(smoke::host_name("zephlora.example.org/x"), "zephlora.example.org");
+}
+
+TEST(SmokeLines, StageLinesCarryThePayloadJsonAsReceived) {
+  EXPECT_EQ(smoke::stage_line(R"("Waiting for fixture deck")"), "Native smoke: \"Waiting for fixture deck\"\n");
+  EXPECT_EQ(smoke::page_loaded_line(), "Native smoke: webview finished loading\n");
+  EXPECT_EQ(smoke::verdict_failure_line(R"("Error: x")"), "Native smoke test: \"Error: x\"\n");
+  EXPECT_EQ(smoke::start_failure_line("boom"), "Failed to start native smoke test: boom\n");
+  EXPECT_TRUE(smoke::setup_line().starts_with("Native smoke: "));
+}
+
+}  // namespace
+}  // namespace zephlora
