@@ -1,6 +1,7 @@
 // Every command this build offers. A command is added here with one line pointing at its body; a name
 // that is not here answers "Command <name> not found".
 #include "main/commands.h"
+#include "main/export_image.h"
 #include "main/link.h"
 #include "main/settings_commands.h"
 
@@ -11,6 +12,7 @@ const std::vector<CommandSpec>& command_table() {
       {"config", CommandKind::Synchronous, config_command},
       {"configure", CommandKind::Synchronous, configure_command},
       {"link", CommandKind::Synchronous, link_command},
+      {"export_image", CommandKind::Asynchronous, export_image_command},
   };
   return table;
 }

@@ -1,5 +1,6 @@
 #include "main/export_image.h"
 
+#include "main/arguments.h"
 #include "main/base64.h"
 #include "main/picture_decode.h"
 #include "main/write_atomic.h"
@@ -28,6 +29,16 @@ Status export_image(ShellServices& shell, std::string_view uri, bool copy) {
   auto jpeg = decode_base64(uri.substr(jpeg_prefix.size()));
   if (!jpeg) return jpeg.failure();
   return copy ? copy_to_clipboard(shell, *jpeg) : save_to_file(shell, *jpeg);
+}
+
+Reply export_image_command(CommandContext& context, const Request& request) {
+  auto uri = bind_string(request, "uri");
+  if (!uri) return uri.failure();
+  auto copy = bind_bool(request, "copy");
+  if (!copy) return copy.failure();
+  auto exported = export_image(context.shell, *uri, *copy);
+  if (!exported) return exported.failure();
+  return nlohmann::json(nullptr);
 }
 
 }  // namespace zephlora

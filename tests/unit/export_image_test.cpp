@@ -8,7 +8,8 @@
 #include <string>
 
 #include "main/base64.h"
-#include "support/fake_shell.h"
+#include "support/fake_shell_services.h"
+#include "support/temp_folder.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -56,11 +57,6 @@ std::string small_jpeg() {
   return out;
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct Base64Case {
   std::string text;
   std::string outcome;  // decoded bytes, or the failure text prefixed with "!"
@@ -99,18 +95,13 @@ TEST(Base64, DecodesCanonicalTextAndNamesEveryFault) {
   }
 }
 
+using testing::read_file;
+
 class ExportImage : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("export-test-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
-  testing::FakeShell shell;
+  testing::TempFolder scratch;
+  const fs::path& folder = scratch.path();
+  testing::FakeShellServices shell;
 };
 
 TEST_F(ExportImage, RefusesAnythingButAJpegDataUrlWhateverTheTarget) {
@@ -167,7 +158,7 @@ TEST_F(ExportImage, ClipboardFaultsArePassedOn) {
 
 TEST_F(ExportImage, SaveWritesTheBytesUnchangedThroughTheDialog) {
   const auto jpeg = small_jpeg();
-  shell.save_choice = folder / "match.jpg";
+  shell.save_answer = folder / "match.jpg";
   ASSERT_TRUE(export_image(shell, "data:image/jpeg;base64," + encode_base64(jpeg), false).ok());
   EXPECT_EQ(read_file(folder / "match.jpg"), jpeg);
   ASSERT_EQ(shell.save_names.size(), 1u);
@@ -177,27 +168,27 @@ TEST_F(ExportImage, SaveWritesTheBytesUnchangedThroughTheDialog) {
 }
 
 TEST_F(ExportImage, SaveReplacesAnExistingFileWhole) {
-  shell.save_choice = folder / "match.jpg";
+  shell.save_answer = folder / "match.jpg";
   std::ofstream(folder / "match.jpg") << std::string(10000, 'x');
   ASSERT_TRUE(export_image(shell, "data:image/jpeg;base64,QUJD", false).ok());
   EXPECT_EQ(read_file(folder / "match.jpg"), "ABC");
 }
 
 TEST_F(ExportImage, ExactlyThePrefixSavesAnEmptyFile) {
-  shell.save_choice = folder / "empty.jpg";
+  shell.save_answer = folder / "empty.jpg";
   ASSERT_TRUE(export_image(shell, "data:image/jpeg;base64,", false).ok());
   ASSERT_TRUE(fs::exists(folder / "empty.jpg"));
   EXPECT_EQ(fs::file_size(folder / "empty.jpg"), 0u);
 }
 
 TEST_F(ExportImage, CancelledSaveWritesNothingAndSucceeds) {
-  shell.save_choice.reset();
+  shell.save_answer.reset();
   ASSERT_TRUE(export_image(shell, "data:image/jpeg;base64,QUJD", false).ok());
   EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(ExportImage, SaveFailureIsTheWriteFailure) {
-  shell.save_choice = folder / "missing" / "match.jpg";
+  shell.save_answer = folder / "missing" / "match.jpg";
   const auto result = export_image(shell, "data:image/jpeg;base64,QUJD", false);
   EXPECT_FALSE(result.ok());
   EXPECT_FALSE(fs::exists(folder / "missing"));

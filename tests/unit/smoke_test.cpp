@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/temp_folder.h"
+
 namespace zephlora {
 namespace {
 
@@ -13,20 +15,10 @@ namespace fs = std::filesystem;
 
 class SmokeVerdict : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data_dir = fs::temp_directory_path() / ("smoke-test-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(data_dir);
-    fs::create_directories(data_dir);
-  }
-  void TearDown() override { fs::remove_all(data_dir); }
+  std::string result_file() { return testing::read_file(data_dir / "smoke-result"); }
 
-  std::string result_file() {
-    std::ifstream in(data_dir / "smoke-result", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  fs::path data_dir;
+  testing::TempFolder scratch;
+  const fs::path& data_dir = scratch.path();
   int clipboard_reads = 0;
   smoke::ClipboardReader picture_on_clipboard = [this]() -> Result<RgbaImage> {
     ++clipboard_reads;

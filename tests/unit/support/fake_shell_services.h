@@ -22,8 +22,14 @@ class FakeShellServices : public ShellServices {
     granted.push_back(file);
   }
   std::optional<std::filesystem::path> pick_folder() override { return folder_answer; }
-  std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter&) override { return files_answer; }
-  std::optional<std::filesystem::path> pick_save_path(std::string_view, const FileFilter&) override {
+  std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter& filter) override {
+    file_dialogs.push_back(filter);
+    return files_answer;
+  }
+  std::optional<std::filesystem::path> pick_save_path(std::string_view suggested_name,
+                                                      const FileFilter& filter) override {
+    save_names.emplace_back(suggested_name);
+    file_dialogs.push_back(filter);
     return save_answer;
   }
   Status set_zoom_factor(double factor) override {
@@ -44,6 +50,7 @@ class FakeShellServices : public ShellServices {
     return success();
   }
   Status set_clipboard_image(const RgbaImage& image) override {
+    if (clipboard_failure) return Failure{*clipboard_failure};
     clipboard = image;
     return success();
   }
@@ -54,6 +61,8 @@ class FakeShellServices : public ShellServices {
   std::optional<std::filesystem::path> folder_answer;
   std::optional<std::vector<std::filesystem::path>> files_answer;
   std::optional<std::filesystem::path> save_answer;
+  std::vector<FileFilter> file_dialogs;
+  std::vector<std::string> save_names;
   double zoom_factor = 1.0;
   bool maximized = false;
   bool fullscreen = false;
@@ -61,6 +70,7 @@ class FakeShellServices : public ShellServices {
   WindowSize size{1350, 806};
   WindowPosition position{0, 0};
   std::optional<RgbaImage> clipboard;
+  std::optional<std::string> clipboard_failure;
 };
 
 }  // namespace zephlora::testing
