@@ -2,7 +2,7 @@
 // after defining WEBSITE (the web site's bare address) and WEBSITE_HOST (its host name). It finds its way
 // through the page by the views' class names and element order; every wait gives up after 30 s.
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const emit = (name, payload) => window.shellApi.emit(name, payload);
+  const emit = (name, payload) => window.zephloraShell.emit(name, payload);
   const waitFor = async (check, message) => {
     const deadline = Date.now() + 30000;
     for (;;) {

@@ -11,7 +11,7 @@ const website = "https://zephlora.example.org";
 type Emitted = [string, unknown];
 
 function runScript(emitted: Emitted[]): Promise<void> {
-  (window as any).shellApi = {
+  (window as any).zephloraShell = {
     emit: (name: string, payload: unknown) => {
       emitted.push([name, payload]);
       return Promise.resolve();
