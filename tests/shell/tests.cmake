@@ -22,12 +22,13 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   target_compile_definitions(shell_bridge_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
   add_dependencies(shell_bridge_test zephlora-bridge)
   add_test(NAME shell.bridge COMMAND shell_bridge_test)
-  set_tests_properties(shell.bridge PROPERTIES TIMEOUT 120)
+  # Its window is titled "zephlora" too: keep it apart from the window test, which counts those windows.
+  set_tests_properties(shell.bridge PROPERTIES TIMEOUT 120 RESOURCE_LOCK zephlora-windows)
 endif()
 
 if(TARGET zephlora)
   add_test(NAME shell.zephlora_window
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/zephlora_window_test.sh $<TARGET_FILE:zephlora>)
   # One running instance at a time: the launches of this test hand over to each other by design.
-  set_tests_properties(shell.zephlora_window PROPERTIES TIMEOUT 240 RESOURCE_LOCK zephlora-instance)
+  set_tests_properties(shell.zephlora_window PROPERTIES TIMEOUT 240 RESOURCE_LOCK zephlora-windows)
 endif()

@@ -1,0 +1,144 @@
+// Bytes to page JavaScript through the product's bridge versus a plain custom-scheme reply, and the
+// round trip of `config`, measured in the real web view. Prints figures; never passes or fails on time.
+// Run: scripts/with-desktop.sh build/bridge_bench [runs]
+#include <fcntl.h>
+#include <glib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "main/commands.h"
+#include "main/settings.h"
+#include "main/store.h"
+#include "shell/app_context.h"
+#include "shell/application.h"
+#include "shell/web_context.h"
+
+namespace fs = std::filesystem;
+using namespace zephlora;
+
+namespace {
+
+struct BenchFile {
+  std::string name;
+  fs::path path;
+  std::uint64_t size;
+};
+
+std::vector<BenchFile> make_files(const fs::path& folder) {
+  std::vector<BenchFile> files;
+  for (auto [name, size] : {std::pair{"1 MiB", std::uint64_t{1} << 20}, std::pair{"8 MiB", std::uint64_t{8} << 20}}) {
+    fs::path path = folder / (std::string(name).substr(0, 1) + "mib.bin");
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + 3) & 0xff);
+    std::ofstream(path, std::ios::binary) << bytes;
+    files.push_back({name, path, size});
+  }
+  return files;
+}
+
+double median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  std::size_t middle = samples.size() / 2;
+  return samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
+}
+
+double percentile(std::vector<double> samples, double share) {
+  std::sort(samples.begin(), samples.end());
+  return samples[std::min(samples.size() - 1, static_cast<std::size_t>(share * samples.size()))];
+}
+
+void print_figures(const nlohmann::json& result) {
+  std::printf("WebKitGTK %u.%u.%u\n", webkit_get_major_version(), webkit_get_minor_version(),
+              webkit_get_micro_version());
+  std::printf("Each sample is the mean of a batch of calls (the page's clock ticks in whole milliseconds).\n");
+  std::printf("%-6s %8s %16s %22s %8s\n", "size", "samples", "bridge ms (med)", "custom scheme ms (med)", "ratio");
+  for (const auto& entry : result.at("bytes")) {
+    auto bridge = entry.at("bridge").get<std::vector<double>>();
+    auto scheme = entry.at("scheme").get<std::vector<double>>();
+    double bridge_median = median(bridge), scheme_median = median(scheme);
+    std::printf("%-6s %3zu x %-2d %16.2f %22.2f %7.1fx\n", entry.at("name").get<std::string>().c_str(), bridge.size(),
+                entry.at("batch").get<int>(),
+                bridge_median, scheme_median, scheme_median / bridge_median);
+  }
+  auto config = result.at("config").at("samples").get<std::vector<double>>();
+  std::printf("config round trip: median %.3f ms, p90 %.3f ms (%zu samples x %d calls)\n", median(config),
+              percentile(config, 0.9), config.size(), result.at("config").at("batch").get<int>());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
+  char pattern[] = "/tmp/zephlora-bridge-bench.XXXXXX";
+  fs::path root = g_mkdtemp(pattern);
+  auto files = make_files(root);
+
+  Store store;
+  store.data_dir = root;
+  store.folder = root / "replays";
+  store.settings = default_settings();
+
+  auto context = shell::assemble_app_context();
+  if (!context.ok()) {
+    std::fprintf(stderr, "%s\n", context.error().c_str());
+    return 1;
+  }
+  context->window.page = "index.html?runs=" + std::to_string(runs);
+  shell::WebContextOptions web;
+  web.extension_dir = ZEPHLORA_EXTENSION_DIR;
+  web.website_data_dir = root / "webview-data";
+  web.cache_dir = root / "webview-cache";
+  web.security_policy = context->security_policy;
+
+  shell::Application application("org.kestrava.tracker.bridgebench" + std::to_string(::getpid()));
+  application.set_web_context_options(web);
+  application.set_dispatcher([&](Request request, Responder respond) {
+    const auto& arguments = std::get<nlohmann::json>(request.arguments);
+    if (request.command == "bench_files") {
+      nlohmann::json list = nlohmann::json::array();
+      for (const auto& file : files) list.push_back({{"name", file.name}, {"path", file.path}, {"size", file.size}});
+      respond(list);
+      return true;
+    }
+    if (request.command == "bench_bytes") {
+      // What a raw-bytes command hands the bridge: a read-only descriptor opened after its checks.
+      for (const auto& file : files) {
+        if (file.name != arguments.value("name", "")) continue;
+        respond(RawFile{UniqueFd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)), file.size});
+        return true;
+      }
+      respond(Failure{"no such file"});
+      return true;
+    }
+    return invoke_handler(CommandContext{store, application.services()}, std::move(request), std::move(respond));
+  });
+  int status = 1;
+  application.set_setup_hook([&](shell::Application& app) {
+    for (const auto& file : files) (void)app.grants().grant(file.path);
+    app.listen_once("result", [&](const std::string& payload) {
+      auto result = nlohmann::json::parse(payload);
+      if (result.contains("error")) {
+        std::fprintf(stderr, "benchmark failed: %s\n", result.at("error").get<std::string>().c_str());
+      } else {
+        print_figures(result);
+        status = 0;
+      }
+      app.exit(status);
+    });
+  });
+  auto ran = application.run(std::move(context).value(), "bridge_bench");
+  fs::remove_all(root);
+  if (!ran.ok()) {
+    std::fprintf(stderr, "%s\n", ran.error().c_str());
+    return 1;
+  }
+  return status;
+}

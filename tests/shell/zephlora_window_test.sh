@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real zephlora executable on a virtual display: it opens its window (1350 x 806) on the embedded
+# page and stays up; a second launch hands over and exits 0, also without a session bus; a data folder
+# that cannot be created ends start-up with "Open journal profile" and exit code 101.
+# Usage: zephlora_window_test.sh <path to zephlora>   (inside scripts/with-desktop.sh)
+set -uo pipefail
+exe=$1
+work=$(mktemp -d /tmp/zephlora-window-test.XXXXXX)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+fail() { echo "FAILED: $*" >&2; failed=1; }
+
+# The id of the first window the process shows, waiting up to 30 s.
+window_of() {
+  local pid=$1 id
+  for _ in $(seq 1 60); do
+    id=$(xdotool search --onlyvisible --pid "$pid" --name '^zephlora$' 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.5
+  done
+  return 1
+}
+
+# Waits up to 30 s for the window to show more than a blank page: the page's text gives many colours.
+wait_for_drawn_page() {
+  local id=$1 shot=$2 colours=0
+  for _ in $(seq 1 30); do
+    import -window "$id" "$shot" 2>/dev/null && colours=$(convert "$shot" -format %k info: 2>/dev/null || echo 0)
+    [ "${colours:-0}" -ge 8 ] && return 0
+    sleep 1
+  done
+  echo "the window shows $colours colours" >&2
+  return 1
+}
+
+# Starts zephlora with its own data folder and checks its window; prints the process id.
+start_first() {
+  local label=$1; shift
+  env "$@" "$exe" >"$work/$label.log" 2>&1 &
+  echo $!
+}
+
+second_launch_exits_0() {
+  local label=$1; shift
+  timeout 20 env "$@" "$exe" --native-smoke >"$work/$label-second.log" 2>&1
+  local status=$?
+  [ "$status" -eq 0 ] || { fail "$label: the second launch exited with $status"; cat "$work/$label-second.log" >&2; }
+}
+
+# 1. The window with the page, and the hand-over through the session bus.
+data="$work/data one"
+first=$(start_first first ZEPHLORA_DATA="$data")
+pids+=("$first")
+if id=$(window_of "$first"); then
+  geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
+  [ "$geometry" = "1350x806" ] || fail "window geometry is $geometry, not 1350x806"
+  wait_for_drawn_page "$id" "$work/window.png" || fail "the window shows a blank page"
+  [ -n "${ZEPHLORA_SCREENSHOT:-}" ] && cp "$work/window.png" "$ZEPHLORA_SCREENSHOT"
+  [ -d "$data/imports" ] || fail "imports was not created in the data folder"
+  second_launch_exits_0 bus ZEPHLORA_DATA="$data"
+  sleep 1
+  kill -0 "$first" 2>/dev/null || fail "the first instance ended after the second launch"
+  windows=$(xdotool search --onlyvisible --name '^zephlora$' 2>/dev/null | wc -l)
+  [ "$windows" -eq 1 ] || fail "$windows windows are open after the second launch"
+else
+  fail "no window appeared"; cat "$work/first.log" >&2
+fi
+kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
+
+# 2. The same without a session bus: the lock file and socket in the runtime folder take over.
+nobus="unix:path=$work/no-bus"
+first=$(start_first nobus DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$data")
+pids+=("$first")
+if window_of "$first" >/dev/null; then
+  second_launch_exits_0 nobus DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$data"
+  sleep 1
+  kill -0 "$first" 2>/dev/null || fail "without a bus, the first instance ended after the second launch"
+  windows=$(xdotool search --onlyvisible --name '^zephlora$' 2>/dev/null | wc -l)
+  [ "$windows" -eq 1 ] || fail "without a bus, $windows windows are open after the second launch"
+else
+  fail "without a bus, no window appeared"; cat "$work/nobus.log" >&2
+fi
+kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
+
+# 3. A data folder that cannot be created: fatal, exit code 101, no window.
+touch "$work/a file"
+ZEPHLORA_DATA="$work/a file/data" timeout 20 "$exe" >"$work/fatal.out" 2>"$work/fatal.err"
+status=$?
+[ "$status" -eq 101 ] || fail "an uncreatable data folder exited with $status, not 101"
+grep -q '^Open journal profile: "' "$work/fatal.err" || { fail "no Open journal profile message"; cat "$work/fatal.err" >&2; }
+
+[ "$failed" -eq 0 ] && echo "zephlora window test passed"
+exit "$failed"
