@@ -84,7 +84,16 @@ bool dispatch(const Fixture& fixture, Request request, Responder respond) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // --profile DIR keeps the web view's profile there; --expect-kept wants the mark an earlier run left.
+  std::string profile;
+  bool expect_kept = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string argument = argv[i];
+    if (argument == "--profile" && i + 1 < argc) profile = argv[++i];
+    if (argument == "--expect-kept") expect_kept = true;
+  }
+
   // A uri-list as GTK hands it over on a drop: only local files count.
   const char* uris[] = {"file:///tmp/a%20b.reply", "https://example.org/x", "file:///tmp/c.reply", nullptr};
   auto paths = shell::paths_from_uri_list(uris);
@@ -101,10 +110,13 @@ int main() {
   }
   shell::WebContextOptions web;
   web.extension_dir = ZEPHLORA_EXTENSION_DIR;
-  web.website_data_dir = fixture.root / "webview-data";
-  web.cache_dir = fixture.root / "webview-cache";
+  fs::path profile_root = profile.empty() ? fixture.root : fs::path(profile);
+  web.website_data_dir = profile_root / "webview-data";
+  web.cache_dir = profile_root / "webview-cache";
   web.security_policy = context->security_policy;
 
+  bool reported = false;
+  std::size_t reported_failures = 0;
   shell::Application application("org.kestrava.tracker.bridgetest" + std::to_string(::getpid()));
   application.set_web_context_options(web);
   application.set_dispatcher([&](Request request, Responder respond) {
@@ -121,10 +133,14 @@ int main() {
       app.main_window()->deliver_drop({"/tmp/a b.reply", "/tmp/c.reply"});
     });
     app.listen_once("result", [&](const std::string& payload) {
-      auto failures = nlohmann::json::parse(payload).at("failures");
+      auto result = nlohmann::json::parse(payload);
+      auto failures = result.at("failures");
+      if (expect_kept && result.at("markBefore") != "kept")
+        failures.push_back("the page's local storage was not kept: " + result.at("markBefore").dump());
       for (const auto& failure : failures) std::fprintf(stderr, "FAILED: %s\n", failure.get<std::string>().c_str());
-      std::fprintf(stderr, failures.empty() ? "bridge test passed\n" : "bridge test failed\n");
-      app.exit(failures.empty() ? 0 : 1);
+      reported_failures = failures.size();
+      reported = true;
+      // The page closes the window next, which ends the run.
     });
   });
   g_timeout_add_seconds(
@@ -141,5 +157,11 @@ int main() {
     std::fprintf(stderr, "FAILED: %s\n", status.error().c_str());
     return 1;
   }
-  return *status;
+  if (*status != 0) return *status;
+  if (!reported) {
+    std::fprintf(stderr, "FAILED: the window closed before the page reported\n");
+    return 1;
+  }
+  std::fprintf(stderr, reported_failures == 0 ? "bridge test passed\n" : "bridge test failed\n");
+  return reported_failures == 0 ? 0 : 1;
 }

@@ -22,8 +22,12 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   target_compile_definitions(shell_bridge_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
   add_dependencies(shell_bridge_test zephlora-bridge)
   add_test(NAME shell.bridge COMMAND shell_bridge_test)
+  # The web view's profile (local storage) survives a restart.
+  add_test(NAME shell.profile_kept
+           COMMAND sh -c "profile=$(mktemp -d) && \"$0\" --profile \"$profile\" && \"$0\" --profile \"$profile\" --expect-kept; status=$?; rm -rf \"$profile\"; exit $status"
+                   $<TARGET_FILE:shell_bridge_test>)
   # Its window is titled "zephlora" too: keep it apart from the window test, which counts those windows.
-  set_tests_properties(shell.bridge PROPERTIES TIMEOUT 120 RESOURCE_LOCK zephlora-windows)
+  set_tests_properties(shell.bridge shell.profile_kept PROPERTIES TIMEOUT 120 RESOURCE_LOCK zephlora-windows)
 endif()
 
 if(TARGET zephlora)

@@ -130,6 +130,14 @@ async function navigationCheck() {
   check("navigation away is refused", location.href === here, location.href);
 }
 
+// The web view's profile is kept between runs: the host's second run over the same profile expects the
+// mark the first run left.
+function profileMark() {
+  const before = localStorage.getItem("bridge-test-mark");
+  localStorage.setItem("bridge-test-mark", "kept");
+  return before;
+}
+
 async function run() {
   check("shell object", typeof shell === "object" && shell !== null);
   check("shell object is fixed", Object.isFrozen(shell));
@@ -140,6 +148,11 @@ async function run() {
   await navigationCheck();
 }
 
+const markBefore = profileMark();
 run()
   .catch((error) => failures.push(`threw: ${error}`))
-  .finally(() => shell.emit("result", { failures }));
+  .finally(async () => {
+    await shell.emit("result", { failures, markBefore });
+    // Closing the window ends the application: the host's run returns only through this.
+    await shell.window.close();
+  });
