@@ -1,0 +1,116 @@
+// How the decoder reads the value tree: missing, set, equal, above 0, and the text of an id.
+import type { Value, ValueMap } from "./messagePack";
+
+/** A field's value, or undefined when the field is missing. */
+export type Field = Value | undefined;
+
+export function isMap(value: Field): value is ValueMap {
+  return typeof value === "object" && value !== null && !Array.isArray(value) && !(value instanceof Uint8Array);
+}
+
+/** The value under `key`; missing when the key is absent or `parent` is not a map. */
+export function field(parent: Field, key: string): Field {
+  if (!isMap(parent) || !Object.hasOwn(parent, key)) return undefined;
+  return parent[key];
+}
+
+/** A list field; a missing field, nil or a value of another kind gives the empty list. */
+export function listField(parent: Field, key: string): Value[] {
+  const value = field(parent, key);
+  return Array.isArray(value) ? value : [];
+}
+
+/** Present and not nil, false, zero, NaN or the empty text; lists, maps and bytes are set even when empty. */
+export function isSet(value: Field): boolean {
+  switch (typeof value) {
+    case "undefined":
+      return false;
+    case "boolean":
+      return value;
+    case "number":
+      return value !== 0 && !Number.isNaN(value);
+    case "bigint":
+      return value !== 0n;
+    case "string":
+      return value !== "";
+    default:
+      return value !== null;
+  }
+}
+
+/** A number or a big integer greater than zero. */
+export function above0(value: Field): boolean {
+  return (typeof value === "number" && value > 0) || (typeof value === "bigint" && value > 0n);
+}
+
+/** Same kind and value; numbers by numeric value; missing equals only missing, nil only nil. */
+export function equal(a: Field, b: Field): boolean {
+  if (a === b) return typeof a !== "number" || !Number.isNaN(a);
+  if (typeof a !== "object" || typeof b !== "object" || a === null || b === null) return false;
+  const left = identity(a);
+  return left !== undefined && left === identity(b);
+}
+
+/**
+ * A text that two values share exactly when they are equal, for sets and lookups keyed by value
+ * (groups, zone ids); undefined for a value that equals nothing (NaN, or a structure holding one).
+ */
+export function identity(value: Field): string | undefined {
+  switch (typeof value) {
+    case "undefined":
+      return "m";
+    case "boolean":
+      return value ? "t" : "f";
+    case "number":
+      return Number.isNaN(value) ? undefined : "n" + String(value);
+    case "bigint":
+      return "b" + value.toString();
+    case "string":
+      return "s" + value;
+  }
+  if (value === null) return "z";
+  if (value instanceof Uint8Array) return "y" + value.join(",");
+  const parts: string[] = [];
+  if (Array.isArray(value)) {
+    for (const item of value) {
+      const part = identity(item);
+      if (part === undefined) return undefined;
+      parts.push(JSON.stringify(part));
+    }
+    return "l[" + parts.join(",") + "]";
+  }
+  for (const key of Object.keys(value).sort()) {
+    const part = identity(value[key]);
+    if (part === undefined) return undefined;
+    parts.push(JSON.stringify(key) + ":" + JSON.stringify(part));
+  }
+  return "o{" + parts.join(",") + "}";
+}
+
+/**
+ * The text under which an id is looked up in a map keyed by text: a number or big integer as the reader
+ * writes a number key, a text as it is; undefined for any other kind.
+ */
+export function idText(value: Field): string | undefined {
+  switch (typeof value) {
+    case "number":
+      return String(value);
+    case "bigint":
+      return value.toString();
+    case "string":
+      return value;
+    default:
+      return undefined;
+  }
+}
+
+/** An own entry of a text-keyed table, never one inherited from the object prototype. */
+export function lookup<T>(table: Readonly<Record<string, T>>, key: string | undefined): T | undefined {
+  return key !== undefined && Object.hasOwn(table, key) ? table[key] : undefined;
+}
+
+/** Sets an entry of a plain object, also under the key "__proto__". */
+export function setEntry<T>(object: Record<string, T>, key: string, value: T): void {
+  if (key === "__proto__") Object.defineProperty(object, key, { value, enumerable: true, writable: true, configurable: true });
+  else object[key] = value;
+}
