@@ -4,6 +4,7 @@
 #include "main/export_image.h"
 #include "main/link.h"
 #include "main/settings_commands.h"
+#include "main/sharing_key.h"
 
 namespace zephlora {
 
@@ -13,6 +14,7 @@ const std::vector<CommandSpec>& command_table() {
       {"configure", CommandKind::Synchronous, configure_command},
       {"link", CommandKind::Synchronous, link_command},
       {"export_image", CommandKind::Asynchronous, export_image_command},
+      {"sharing_key", CommandKind::Synchronous, sharing_key_command},
   };
   return table;
 }

@@ -4,19 +4,16 @@ import type { ArtIndex } from "../art/artIndex";
 import type { DecoderWorker } from "../library/decodeReplay";
 import type { AppApi } from "./appApi";
 import { callHost, shellApi } from "./bridge";
+import { sharer } from "../sharing/sharer";
 import { createPage } from "./page";
 import { changeBus, notifyChanged, state } from "./state";
 
-// Card art and sharing are wired here once their modules exist; until then the start-up lists the art
-// files but matches none, prepares nothing, and the scan hands nothing on for sharing.
+// Card art is wired here once its module exists; until then the start-up lists the art files but matches
+// none and prepares nothing.
 const art = {
   matchArtFiles: (_paths: string[]): ArtIndex => ({ paths: {}, editions: {} }),
   prepareArt: async (): Promise<void> => {},
   artProgress: (): void => {},
-};
-const sharer = {
-  sync: async (_entries: Map<string, string>, _read: (path: string) => Promise<ArrayBuffer>): Promise<void> => {},
-  pause: (): void => {},
 };
 
 const page = createPage({
