@@ -29,22 +29,31 @@ const encodable = fc.letrec((tie) => ({
       ({ type, data }) => new ExtData(type, data),
     ),
     fc.array(tie("value"), { maxLength: 6 }),
-    fc.dictionary(fc.string({ unit: "binary", maxLength: 12 }), tie("value"), { maxKeys: 6 }),
+    // @msgpack/msgpack refuses the key "__proto__" (the reader keeps it as an own entry; see the unit tests).
+    fc.dictionary(fc.string({ unit: "binary", maxLength: 12 }).filter((key) => key !== "__proto__"), tie("value"), { maxKeys: 6 }),
   ),
 })).value;
 
-/** The other decoder's tree under the reader's conventions: safe 64-bit integers as numbers, extensions as nil. */
+/**
+ * The other decoder's tree under the reader's conventions: safe 64-bit integers as numbers, extensions as
+ * nil, a leading byte-order mark of every text (keys too) dropped.
+ */
 function underReaderConventions(value: unknown): unknown {
+  if (typeof value === "string") return withoutMark(value);
   if (typeof value === "bigint") return value >= -BigInt(Number.MAX_SAFE_INTEGER) && value <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(value) : value;
   if (value instanceof ExtData || value instanceof Date) return null;
   if (value instanceof Uint8Array) return value;
   if (Array.isArray(value)) return value.map(underReaderConventions);
   if (value !== null && typeof value === "object") {
     const result: Record<string, unknown> = {};
-    for (const [key, item] of Object.entries(value)) result[key] = underReaderConventions(item);
+    for (const [key, item] of Object.entries(value)) result[withoutMark(key)] = underReaderConventions(item);
     return result;
   }
   return value;
+}
+
+function withoutMark(text: string): string {
+  return text.startsWith("\uFEFF") ? text.slice(1) : text;
 }
 
 function plain(value: Value): unknown {

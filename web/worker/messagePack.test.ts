@@ -107,6 +107,13 @@ describe("decodeMessagePack: failures", () => {
     expect("value" in read(...nestedLists(99, [0x81, 0xa1, 0x61, 0x01]))).toBe(true);
   });
 
+  it("keeps thousands of distinct short keys apart, and repeated keys equal", () => {
+    const value: Record<string, unknown> = {};
+    for (let n = 0; n < 3000; n++) value[`k${n.toString(36)}`] = [{ ID: n, OwnerId: n % 2 }, { [`k${n.toString(36)}`]: n }];
+    expect(decodeMessagePack(encode(value))).toEqual({ value });
+    expect(decodeMessagePack(encode({ "\uFEFFA": 1, A: 2, "\uFEFF\uFEFFA": 3 }))).toEqual({ value: { A: 2, "\uFEFFA": 3 } });
+  });
+
   it("reads what a real encoder writes for a nested replay-like value", () => {
     const value = { Time: 5, Records: [{ Index: 1, GameState: { CardsStatus: [{ ID: 3 }] } }], X: "한" };
     expect(decodeMessagePack(encode(value))).toEqual({ value });

@@ -22,6 +22,8 @@ export type ReadResult = { value: Value } | { error: ReaderMessage };
 const maxDepth = 100;
 const safeMax = Number.MAX_SAFE_INTEGER;
 const twoTo32 = 4294967296;
+const cachedKeyLength = 16;
+const keyCacheSlots = 512;
 
 class ReadFault {
   constructor(readonly message: ReaderMessage) {}
@@ -43,6 +45,11 @@ export function decodeMessagePack(bytes: Uint8Array): ReadResult {
 class Reader {
   position = 0;
   private readonly view: DataView;
+  private readonly keyCache = {
+    lengths: new Uint8Array(keyCacheSlots),
+    starts: new Uint32Array(keyCacheSlots),
+    texts: new Array<string>(keyCacheSlots).fill(""),
+  };
 
   constructor(private readonly bytes: Uint8Array) {
     this.view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
@@ -163,7 +170,8 @@ class Reader {
     const tag = this.bytes[this.position];
     if (tag >= 0xa0 && tag <= 0xbf) {
       this.position++;
-      return this.text(tag - 0xa0);
+      const length = tag - 0xa0;
+      return length <= cachedKeyLength ? this.cachedText(length) : this.text(length);
     }
     const key = this.value(depth);
     switch (typeof key) {
@@ -176,6 +184,35 @@ class Reader {
       default:
         throw new ReadFault("Invalid map key");
     }
+  }
+
+  /**
+   * A short key text, decoded once per distinct byte sequence in this read: replays repeat a few dozen
+   * keys hundreds of thousands of times, and handing back the same string keeps building maps cheap.
+   */
+  private cachedText(length: number): string {
+    const start = this.take(length);
+    const bytes = this.bytes;
+    let hash = length;
+    for (let index = start; index < start + length; index++) hash = Math.imul(hash ^ bytes[index], 0x01000193);
+    const slot = (hash ^ (hash >>> 15)) & (keyCacheSlots - 1);
+    const cache = this.keyCache;
+    if (cache.lengths[slot] === length + 1) {
+      const cachedStart = cache.starts[slot];
+      let same = true;
+      for (let offset = 0; offset < length; offset++) {
+        if (bytes[cachedStart + offset] !== bytes[start + offset]) {
+          same = false;
+          break;
+        }
+      }
+      if (same) return cache.texts[slot];
+    }
+    const text = decodeUtf8(bytes, start, start + length);
+    cache.lengths[slot] = length + 1;
+    cache.starts[slot] = start;
+    cache.texts[slot] = text;
+    return text;
   }
 
   private text(length: number): string {
