@@ -8,7 +8,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev
   libzip-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus dbus-x11 gnome-keyring xdotool imagemagick zip unzip
+  xvfb xauth dbus dbus-x11 gnome-keyring xdotool imagemagick zip unzip chromium
   nodejs npm
 )
 
