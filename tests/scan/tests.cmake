@@ -1,0 +1,6 @@
+# End to end: the real program lists exactly the drafted replays of its replay folder.
+if(TARGET zephlora)
+  add_test(NAME scan.lists_drafted_replays
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/lists_drafted_replays.sh $<TARGET_FILE:zephlora>)
+  set_tests_properties(scan.lists_drafted_replays PROPERTIES TIMEOUT 180)
+endif()
