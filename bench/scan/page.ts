@@ -3,7 +3,7 @@
 import { createDecodeReplay, type DecoderWorker } from "../../web/library/decodeReplay";
 import { createReplayLibrary } from "../../web/library/replayLibrary";
 import type { GameRecord } from "../../web/worker/gameRecord";
-import { buildGameBaseline } from "./baseline";
+import { timeBuildGame } from "./baseline";
 
 async function callHost(command: string, args?: Record<string, unknown>): Promise<unknown> {
   const response = await fetch("invoke", { method: "POST", body: JSON.stringify({ command, args }) });
@@ -32,19 +32,19 @@ async function timed<T>(run: () => Promise<T>): Promise<{ ms: number; result: T 
     const { ms } = await timed(() => library.queueScan());
     return { ms, listed: cells.games.length, cached: library.scanCache.cache.size };
   },
-  /** Reads every listed file once (the stand-in transport alone), then runs buildGame over the bytes in memory. */
+  /** Reads every listed file once, one after another (the stand-in transport alone), and times the decoder's
+   *  buildGame over each file's bytes in memory. */
   async baselines() {
     const inventory = (await callHost("inventory")) as Record<string, string>;
-    const paths = Object.keys(inventory);
-    // One file after another, as the scan reads them.
-    const read = await timed(async () => {
-      const buffers: ArrayBuffer[] = [];
-      for (const path of paths) buffers.push((await callHost("read_replay", { path })) as ArrayBuffer);
-      return buffers;
-    });
-    const buffers = read.result;
-    const bytes = buffers.reduce((sum, buffer) => sum + buffer.byteLength, 0);
-    const build = await timed(() => buildGameBaseline(buffers));
-    return { files: paths.length, bytes, readMs: read.ms, buildGameMs: build.ms };
+    let bytes = 0;
+    let readMs = 0;
+    let buildGameMs = 0;
+    for (const path of Object.keys(inventory)) {
+      const read = await timed(() => callHost("read_replay", { path }) as Promise<ArrayBuffer>);
+      readMs += read.ms;
+      bytes += read.result.byteLength;
+      buildGameMs += timeBuildGame(read.result);
+    }
+    return { files: Object.keys(inventory).length, bytes, readMs, buildGameMs };
   },
 };

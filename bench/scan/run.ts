@@ -58,7 +58,7 @@ async function main() {
       const find: number[] = [];
       for (let i = 0; i < repeats; i++) {
         const start = performance.now();
-        const result = spawnSync("find", [replayFolder, "-maxdepth", "1", importsFolder, "-printf", "%p %s %T@\n"], { stdio: ["ignore", "pipe", "inherit"] });
+        const result = spawnSync("find", [replayFolder, importsFolder, "-printf", "%p %s %T@\n"], { stdio: ["ignore", "pipe", "inherit"] });
         find.push(performance.now() - start);
         if (result.status !== 0) throw new Error("find failed");
       }

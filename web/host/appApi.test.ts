@@ -4,11 +4,13 @@ import { decodeHandler, replayBytes } from "../library/testing/replays";
 import { standInPage } from "./testing/standInPage";
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 10));
+/** Waits until every scan queued so far has ended (a queued scan runs after all earlier ones). */
+const scansEnded = (t: { page: { library: { queueScan(): Promise<void> } } }) => t.page.library.queueScan().catch(() => {});
 
 async function started() {
   const t = standInPage(new WorkerShim(decodeHandler));
   await t.page.startup;
-  await settle();
+  await scansEnded(t);
   t.host.calls.length = 0;
   t.notifications.count = 0;
   return t;

@@ -95,10 +95,11 @@ describe("scan", () => {
     [
       "a worker that raises an error event",
       (t: ReturnType<typeof setUp>) => {
-        t.host.put(`${folder}/bad.reply`, replayBytes({ time: 50 }));
+        const bad = replayBytes({ time: 50 });
+        t.host.put(`${folder}/bad.reply`, bad);
         const decode = t.worker.postMessage.bind(t.worker);
         t.worker.postMessage = (message, transfer) => {
-          if (new TextDecoder().decode(message).includes('"Time":50')) t.worker.crashNext = "worker crashed";
+          if (message.byteLength === bad.length) t.worker.crashNext = "worker crashed";
           decode(message, transfer);
         };
       },
@@ -149,7 +150,7 @@ describe("scan", () => {
   it("lists matches of equal Time in ascending Hash order", async () => {
     const t = setUp();
     const tags = ["x", "y", "z", "w"];
-    tags.forEach((tag) => t.host.put(`${folder}/${tag}.reply`, replayBytes({ time: 500, tag })));
+    tags.forEach((tag, seed) => t.host.put(`${folder}/${tag}.reply`, replayBytes({ time: 500, seed })));
     t.host.put(`${folder}/newest.reply`, replayBytes({ time: 900 }));
 
     await t.library.queueScan();

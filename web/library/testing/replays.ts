@@ -1,28 +1,24 @@
-// Replay bytes and the decoder the page tests run the scan against.
-import { createHash } from "node:crypto";
-import type { DecodeReply, GameRecord } from "../../worker/gameRecord";
+// Replay files for the page tests, built by the fixture builder with a real MessagePack encoder, and the
+// decoder worker's own request handler that the tests decode them with.
+import { encodeReplay, realisticMatch } from "../../../tests/fixtures/replays";
+import { handleRequest } from "../../worker/handleRequest";
 import type { DecodeHandler } from "./workerShim";
 
 export interface ReplayOptions {
   time: number;
   draft?: boolean;
-  /** any text that makes the bytes (and so the hash) differ between replays of equal time */
-  tag?: string;
+  /** picks the match's goddesses and events, so replays of equal time differ */
+  seed?: number;
 }
 
+/** A short but complete match; one that is not drafted offers only two goddesses instead of three. */
 export function replayBytes(options: ReplayOptions): Uint8Array {
-  return new TextEncoder().encode(JSON.stringify({ Time: options.time, draft: options.draft ?? true, tag: options.tag ?? "" }));
+  const match = realisticMatch(options.seed ?? options.time, { records: 40, time: options.time });
+  if (options.draft === false) match.CharaIds = (match.CharaIds as number[]).slice(0, 2);
+  return encodeReplay(match).slice();
 }
 
-export const brokenReplay = new TextEncoder().encode("not a replay");
+/** Bytes that read as MessagePack but are no replay: the decoder answers "Invalid replay header". */
+export const brokenReplay = encodeReplay([1, 2, 3]);
 
-export const decodeHandler: DecodeHandler = (bytes) => {
-  const Hash = createHash("sha256").update(new Uint8Array(bytes)).digest("hex").toUpperCase();
-  let root: { Time: number; draft: boolean };
-  try {
-    root = JSON.parse(new TextDecoder().decode(bytes));
-  } catch {
-    return { error: "Invalid replay header" } satisfies DecodeReply;
-  }
-  return { game: { Hash, Time: root.Time, IsDraft: root.draft } as GameRecord };
-};
+export const decodeHandler: DecodeHandler = handleRequest;
