@@ -65,19 +65,26 @@ export class ReplaySharer {
    * has not passed. Always resolves.
    */
   async sync(entries: ReadonlyMap<string, string>, read: ReadReplay): Promise<void> {
-    const pending = [...entries].filter(([hash]) => !this.done.has(hash));
-    if (pending.length === 0 || this.active !== undefined || retryAt(this.retry) > this.now()) return;
-    const controller = new AbortController();
-    this.active = controller;
+    let controller: AbortController | undefined;
     try {
+      // Checked and set without waiting in between, so two passes never run at once.
+      const pending = [...entries].filter(([hash]) => !this.done.has(hash));
+      if (pending.length === 0 || this.active !== undefined || this.backingOff()) return;
+      controller = new AbortController();
+      this.active = controller;
       await this.pass(pending, read, controller.signal);
     } catch {
       // Every failure only postpones the next pass; a pause does not even do that, and a refused request
       // has already set its own back-off.
-      if (!controller.signal.aborted && !(retryAt(this.retry) > this.now())) backOff(this.retry, this.now());
+      if (controller && !controller.signal.aborted && !this.backingOff()) backOff(this.retry, this.now());
     } finally {
-      this.active = undefined;
+      if (controller) this.active = undefined;
     }
+  }
+
+  /** Whether "retryAt" lies in the future. */
+  private backingOff(): boolean {
+    return retryAt(this.retry) > this.now();
   }
 
   /** Cancels the running pass, if any: its request in flight and every later one fail at once, without
