@@ -9,7 +9,6 @@ packages=(
   libzip-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 gnome-keyring xdotool imagemagick zip unzip chromium
-  nodejs npm
   python3-gi gir1.2-atspi-2.0 at-spi2-core
 )
 
@@ -17,6 +16,9 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
+# A machine may carry Node.js from elsewhere (with its own npm); Debian's packages only when there is none.
+command -v node > /dev/null || missing+=(nodejs)
+command -v npm > /dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
