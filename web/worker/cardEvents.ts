@@ -4,6 +4,7 @@ import type { CardStatRow } from "./gameRecord";
 import { aggregateCardStats } from "./cardStats";
 import { above0, equal, field, identity, idText, isMap, isSet, listField, lookup, type Field } from "./fields";
 import type { Value } from "./messagePack";
+import { ScopeStack, type Scope, type ScopeKind } from "./scopeStack";
 
 export interface CardEvent {
   first: number;
@@ -19,14 +20,7 @@ export interface CardEvent {
 
 const zone = { coverFrom: 258, coverTo: 259, inPlay: 263, life: 513, aura: 514 } as const;
 const attackDamage = 10000;
-
-type ScopeKind = "pending" | "play" | "attack" | "effect";
-interface Scope {
-  kind: ScopeKind;
-  id: Field;
-  card: Field;
-  actor: Field;
-}
+const inPlayKinds: readonly ScopeKind[] = ["play", "pending"];
 
 interface Declaration {
   group: Field;
@@ -69,7 +63,7 @@ class CardEventWalk {
   private readonly tokenZones = new Map<string, Field>();
   private readonly actions: IndexedAction[] = [];
   private readonly type5Groups = new Set<string>();
-  private readonly stack: Scope[] = [];
+  private readonly stack = new ScopeStack();
   private declaration: Declaration | undefined;
   private damageRun: DamageRun | undefined;
   private readonly events: CardEvent[] = [];
@@ -127,17 +121,13 @@ class CardEventWalk {
       case 200:
       case 201:
         return this.attack(payload);
-      case 202: {
-        const attackId = field(payload, "AttackId");
-        return this.popTo((scope) => scope.kind === "attack" && equal(scope.id, attackId));
-      }
+      case 202:
+        return this.popTo(this.stack.nearestById("attack", field(payload, "AttackId")));
       case 304:
         if (!(top?.kind === "effect" && equal(top.card, card))) this.push({ kind: "effect", id: card, card, actor });
         return;
-      case 204: {
-        const effectId = field(payload, "EffectId");
-        return this.popTo((scope) => scope.kind === "effect" && equal(scope.id, effectId));
-      }
+      case 204:
+        return this.popTo(this.stack.nearestById("effect", field(payload, "EffectId")));
       case 301:
         return this.declare(action, payload, top);
       case 2:
@@ -147,7 +137,7 @@ class CardEventWalk {
       case 11:
       case 306:
         this.flush();
-        this.stack.length = 0;
+        this.stack.clear();
         return;
     }
   }
@@ -175,7 +165,7 @@ class CardEventWalk {
   }
 
   private use(card: Field, actor: Field, index: number): void {
-    this.popTo((scope) => scope.kind === "pending" && equal(scope.id, card));
+    this.popTo(this.stack.nearestById("pending", card));
     const cardText = idText(card);
     if (above0(actor) && cardText !== undefined) this.owners.set(cardText, actor);
     this.push({ kind: "play", id: card, card, actor });
@@ -187,7 +177,7 @@ class CardEventWalk {
 
   private attack(payload: Field): void {
     const attackId = field(payload, "AttackId");
-    const at = this.findScope((scope) => scope.kind === "attack" && equal(scope.id, attackId));
+    const at = this.stack.nearestById("attack", attackId);
     if (at >= 0) {
       this.removeFrom(at + 1);
       return;
@@ -264,14 +254,14 @@ class CardEventWalk {
           instance: entry, key: this.keyOf(entry), aura: 0, life: 0,
         });
       }
-      if (leavesPlay) this.popTo((scope) => (scope.kind === "play" || scope.kind === "pending") && equal(scope.card, entry));
+      if (leavesPlay) this.popTo(this.stack.nearestByCard(inPlayKinds, entry));
     }
   }
 
   // ---- the stack and the damage run ----
 
   private top(): Scope | undefined {
-    return this.stack[this.stack.length - 1];
+    return this.stack.top;
   }
 
   private flush(): void {
@@ -289,20 +279,15 @@ class CardEventWalk {
     this.stack.push(scope);
   }
 
-  private findScope(matches: (scope: Scope) => boolean): number {
-    for (let at = this.stack.length - 1; at >= 0; at--) if (matches(this.stack[at])) return at;
-    return -1;
-  }
-
-  private popTo(matches: (scope: Scope) => boolean): void {
-    const at = this.findScope(matches);
+  /** Pops to the scope at `at` (found by the caller; −1 for none): it and every scope above it go. */
+  private popTo(at: number): void {
     if (at >= 0) this.removeFrom(at);
   }
 
   /** Removes the scopes from `at` up; flushes when that changes the top's card. */
   private removeFrom(at: number): void {
     const before = this.top()?.card;
-    this.stack.length = at;
+    this.stack.truncate(at);
     if (!equal(before, this.top()?.card)) this.flush();
   }
 

@@ -1,7 +1,7 @@
 // Damaged replays: the decoder answers each with a record or one failure text, never an exception.
 import fc from "fast-check";
 import { describe, expect, it } from "vitest";
-import { encodeReplay, realisticMatch } from "../../tests/fixtures/replays";
+import { action, actionRecords, encodeReplay, header, realisticMatch, type Plain } from "../../tests/fixtures/replays";
 import { buildGame } from "./buildGame";
 import { handleRequest } from "./handleRequest";
 
@@ -73,5 +73,32 @@ describe("damaged replays", () => {
       }),
       { numRuns: 500 },
     );
+  });
+});
+
+// Crafted replays that would take quadratic or exponential time with a naive engine must still finish
+// (the test time-out is the guard; nothing here measures time).
+describe("crafted replays", () => {
+  it("a stack of 100,000 announced cards and 100,000 ends that name no scope", () => {
+    const count = 100_000;
+    const actions: Plain[] = [];
+    for (let card = 1; card <= count; card++) actions.push(action(205, { payload: { CardId: card, UserId: 1 } }));
+    for (let n = 0; n < count; n++) actions.push(action(202, { payload: { AttackId: n } }));
+    actions.push(action(206, { payload: { CardId: 1, UserId: 1 } }));
+    const result = buildGame(encodeReplay(header({ LocalPlayerId: 1, InitData: { AllCardsData: { "1": "na_k_o_n_1" } }, Records: actionRecords(actions) })), "H");
+    expect("game" in result && result.game.Cards).toEqual([[0, "na_k_o_n_1", 0, 0, 1, 0]]);
+  });
+
+  it("groups nested 90 deep in thousands of actions", () => {
+    let group: Plain = 1;
+    for (let level = 0; level < 90; level++) group = [group, "x"];
+    const actions: Plain[] = [action(5, { group })];
+    for (let n = 0; n < 2_000; n++) {
+      actions.push(action(301, { group, playerId: 2, payload: { DamageReason: 1 } }));
+      actions.push(action(2, { group, reason: 1, playerId: 2, payload: { MoveCount: 1, TokenType: 1 } }));
+      actions.push(action(1, { group, reason: 3, playerId: 1, payload: { CardIds: [1] } }));
+    }
+    const result = buildGame(encodeReplay(header({ LocalPlayerId: 1, Records: actionRecords(actions) })), "H");
+    expect("game" in result).toBe(true);
   });
 });

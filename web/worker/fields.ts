@@ -54,6 +54,8 @@ export function equal(a: Field, b: Field): boolean {
 /**
  * A text that two values share exactly when they are equal, for sets and lookups keyed by value
  * (groups, zone ids); undefined for a value that equals nothing (NaN, or a structure holding one).
+ * Parts are length-prefixed, so the text grows linearly with the value however deep it nests, and the
+ * text of a list, map or bytes value is made once per value.
  */
 export function identity(value: Field): string | undefined {
   switch (typeof value) {
@@ -69,22 +71,32 @@ export function identity(value: Field): string | undefined {
       return "s" + value;
   }
   if (value === null) return "z";
+  if (structureIdentities.has(value)) return structureIdentities.get(value);
+  const text = structureIdentity(value);
+  structureIdentities.set(value, text);
+  return text;
+}
+
+const structureIdentities = new WeakMap<object, string | undefined>();
+
+function structureIdentity(value: Value[] | ValueMap | Uint8Array): string | undefined {
   if (value instanceof Uint8Array) return "y" + value.join(",");
-  const parts: string[] = [];
+  let text = "";
   if (Array.isArray(value)) {
     for (const item of value) {
       const part = identity(item);
       if (part === undefined) return undefined;
-      parts.push(JSON.stringify(part));
+      text += part.length + ":" + part;
     }
-    return "l[" + parts.join(",") + "]";
+    return "l" + value.length + ":" + text;
   }
-  for (const key of Object.keys(value).sort()) {
+  const keys = Object.keys(value).sort();
+  for (const key of keys) {
     const part = identity(value[key]);
     if (part === undefined) return undefined;
-    parts.push(JSON.stringify(key) + ":" + JSON.stringify(part));
+    text += key.length + ":" + key + part.length + ":" + part;
   }
-  return "o{" + parts.join(",") + "}";
+  return "o" + keys.length + ":" + text;
 }
 
 /**
