@@ -35,6 +35,13 @@ describe("copies of the tables", () => {
     expect(Object.entries(cardNames)).toEqual(Object.entries(hostDocument));
   });
 
+  it("no copy answers for inherited names", () => {
+    for (const table of [cardNames, cardTypes, workerCardTypes, cardIdTable]) {
+      expect(table["constructor"]).toBeUndefined();
+      expect("toString" in table).toBe(false);
+    }
+  });
+
   it("the worker's card-data-id table lists its ids in ascending order", () => {
     const ids = Object.keys(cardIdTable).map(Number);
     expect(ids).toEqual([...ids].sort((a, b) => a - b));

@@ -4,5 +4,11 @@ import { handleRequest } from "./handleRequest";
 const scope = self as unknown as DedicatedWorkerGlobalScope;
 
 scope.onmessage = async (event: MessageEvent<unknown>) => {
-  scope.postMessage(await handleRequest(event.data));
+  const reply = await handleRequest(event.data);
+  try {
+    scope.postMessage(reply);
+  } catch (error) {
+    // A record that cannot be cloned still gets its one reply.
+    scope.postMessage({ error: error instanceof Error ? `${error.name}: ${error.message}` : "Error: Reply failed" });
+  }
 };
