@@ -12,10 +12,23 @@ async function callHost(command: string, args?: Record<string, unknown>): Promis
   return response.json();
 }
 
+/** Where a scan's time goes: reads of replay files and decode round trips through the worker. */
+const spent = { readMs: 0, decodeMs: 0 };
+const decodeReplay = createDecodeReplay(new Worker("worker.js") as DecoderWorker);
+
 const cells = { games: [] as GameRecord[], loadingCount: 0, appConfig: undefined };
 const library = createReplayLibrary({
-  callHost,
-  decodeReplay: createDecodeReplay(new Worker("worker.js") as DecoderWorker),
+  callHost: async (command, args) => {
+    if (command !== "read_replay") return callHost(command, args);
+    const read = await timed(() => callHost(command, args));
+    spent.readMs += read.ms;
+    return read.result;
+  },
+  decodeReplay: async (bytes) => {
+    const decoded = await timed(() => decodeReplay(bytes));
+    spent.decodeMs += decoded.ms;
+    return decoded.result;
+  },
   cells,
   notifyChanged: () => {},
   sync: async () => {},
@@ -29,8 +42,9 @@ async function timed<T>(run: () => Promise<T>): Promise<{ ms: number; result: T 
 
 (globalThis as Record<string, unknown>).bench = {
   async scan() {
+    spent.readMs = spent.decodeMs = 0;
     const { ms } = await timed(() => library.queueScan());
-    return { ms, listed: cells.games.length, cached: library.scanCache.cache.size };
+    return { ms, ...spent, listed: cells.games.length, cached: library.scanCache.cache.size };
   },
   /** Reads every listed file once, one after another (the stand-in transport alone), and times the decoder's
    *  buildGame over each file's bytes in memory. */

@@ -50,7 +50,7 @@ async function main() {
       const page = await browser.newPage();
       page.on("pageerror", (error) => console.error(error));
       await page.goto(`${origin}/index.html`);
-      const scan = () => page.evaluate(() => (globalThis as any).bench.scan() as Promise<{ ms: number; listed: number; cached: number }>);
+      const scan = () => page.evaluate(() => (globalThis as any).bench.scan() as Promise<{ ms: number; readMs: number; decodeMs: number; listed: number; cached: number }>);
 
       const first = await scan();
       const noChange: number[] = [];
@@ -73,6 +73,8 @@ async function main() {
       console.log(`                                      ms      ms/file     ms/MB`);
       console.log(`first scan                     ${fixed(first.ms)} ${fixed(first.ms / count, 3)} ${fixed(firstPerMb)}`);
       console.log(`  baseline buildGame           ${fixed(baselines.buildGameMs)} ${fixed(baselines.buildGameMs / baselines.files, 3)} ${fixed(buildPerMb)}   ratio ${(firstPerMb / buildPerMb).toFixed(2)}x (target <= 1.5x)`);
+      console.log(`  of which reads               ${fixed(first.readMs)} ${fixed(first.readMs / count, 3)} ${fixed(first.readMs / mb)}`);
+      console.log(`  of which decode round trips  ${fixed(first.decodeMs)} ${fixed(first.decodeMs / count, 3)} ${fixed(first.decodeMs / mb)}   (hash, transfer and buildGame in the worker)`);
       console.log(`  stand-in host reads alone    ${fixed(baselines.readMs)} ${fixed(baselines.readMs / baselines.files, 3)} ${fixed(baselines.readMs / (baselines.bytes / 1048576))}`);
       console.log(`no-change scan (median of ${repeats})   ${fixed(median(noChange))} ${fixed(median(noChange) / count, 4)}`);
       console.log(`  baseline find -printf        ${fixed(median(find))} ${fixed(median(find) / count, 4)}              ratio ${(median(noChange) / median(find)).toFixed(2)}x (target <= 3x)`);

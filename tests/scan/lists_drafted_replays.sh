@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a data folder whose replay folder holds drafted and other fixture replays
-# (and one broken file), and reads the page through the accessibility bus until it lists exactly the
-# drafted ones. Then adds a drafted replay and checks that the timed scan picks it up.
+# (and one broken file), and reads the page through the accessibility bus, as a screen reader would, until
+# it lists exactly the drafted ones. Then adds a drafted replay and checks that the timed scan picks it up.
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -18,6 +18,9 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$work/data" "$work/replays"
 printf %s "$work/replays" > "$work/data/folder.txt"
+# Sharing answered (no consent dialog on top) and an English interface.
+printf '{"Images":"","Language":"en","ShareReplays":false,"Zoom":100}' > "$work/data/settings.json"
+printf 1 > "$work/data/tauri-sharing-consent"
 
 cd "$root"
 npx tsx tests/scan/writeFixtures.ts "$work/replays" initial > "$work/expected"
@@ -30,7 +33,7 @@ if ! /usr/bin/python3 tests/scan/read_page.py "$pid" "$work/expected" 60; then
   exit 1
 fi
 
-npx tsx tests/scan/writeFixtures.ts "$work/replays" later >> "$work/expected"
+npx tsx tests/scan/writeFixtures.ts "$work/replays" later > "$work/expected"
 if ! /usr/bin/python3 tests/scan/read_page.py "$pid" "$work/expected" 30; then
   cat "$work/program.log"
   exit 1

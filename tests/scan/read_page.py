@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""Reads the text a running program shows through the accessibility bus (AT-SPI), the way a screen reader
-would, and waits until the replay hashes on its page are exactly the expected ones.
+"""Reads a running program's page through the accessibility bus (AT-SPI), the way a screen reader does,
+and waits until it shows exactly the expected drafted matches: one goddess combination whose win-loss
+text is the expected one, and one history row ("vs. ...") per drafted match.
 
-Usage: read_page.py PID EXPECTED_FILE TIMEOUT_SECONDS
-EXPECTED_FILE holds one upper-case replay hash per line."""
+Usage: read_page.py PID EXPECTED_JSON_FILE TIMEOUT_SECONDS
+The JSON file holds {"listed": n, "wins": w, "losses": l}."""
+import json
 import re
 import sys
 import time
@@ -11,49 +13,50 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
-HASH = re.compile(r"\b[0-9A-F]{64}\b")
+WIN_LOSS = re.compile(r" (\d+)-(\d+)$")
 
 
-def texts(node, out):
+def button_names(node, out):
     try:
-        name = node.get_name()
-        if name:
-            out.append(name)
-        text = node.get_text_iface()
-        if text is not None:
-            count = Atspi.Text.get_character_count(text)
-            if count:
-                out.append(Atspi.Text.get_text(text, 0, count))
+        if node.get_role() == Atspi.Role.PUSH_BUTTON:
+            out.append(node.get_name() or "")
         for index in range(node.get_child_count()):
-            texts(node.get_child_at_index(index), out)
-    except gi.repository.GLib.Error:
+            child = node.get_child_at_index(index)
+            if child is not None:
+                button_names(child, out)
+    except GLib.Error:
         pass  # a node that went away while it was read
     return out
 
 
-def shown_hashes(pid):
+def shown(pid):
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(index)
         if app is not None and app.get_process_id() == pid:
-            return set(HASH.findall("\n".join(texts(app, []))))
+            names = button_names(app, [])
+            combos = [tuple(int(n) for n in match.groups()) for match in map(WIN_LOSS.search, names) if match]
+            rows = [name for name in names if name.startswith("vs. ")]
+            return {"combinations": combos, "rows": len(rows)}
     return None
 
 
 def main():
     pid, expected_file, timeout = int(sys.argv[1]), sys.argv[2], float(sys.argv[3])
-    expected = set(open(expected_file).read().split())
+    with open(expected_file) as file:
+        expected = json.load(file)
+    want = {"combinations": [(expected["wins"], expected["losses"])], "rows": expected["listed"]}
     deadline = time.time() + timeout
-    shown = None
+    seen = None
     while time.time() < deadline:
-        shown = shown_hashes(pid)
-        if shown == expected:
-            print(f"the page lists exactly the {len(expected)} drafted replays")
+        seen = shown(pid)
+        if seen == want:
+            print(f"the page lists exactly the {expected['listed']} drafted replays")
             return 0
         time.sleep(0.5)
-    print(f"expected {sorted(expected)}\nshown    {sorted(shown) if shown is not None else 'no window'}")
+    print(f"expected {want}\nshown    {seen if seen is not None else 'no window of the program'}")
     return 1
 
 
