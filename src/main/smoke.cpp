@@ -31,7 +31,7 @@ std::string script(std::string_view website_url) {
   std::string text = "(async () => {\n  const WEBSITE = " + json_string(website_url) + ";\n  const WEBSITE_HOST = " +
                      json_string(host_name(website_url)) + ";";
   text += smoke_script_body;
-  text += "})();\n";
+  text += "})();\nundefined;\n";
   return text;
 }
 

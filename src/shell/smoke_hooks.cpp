@@ -1,19 +1,69 @@
 #include "shell/smoke_hooks.h"
 
+#include <cstdio>
+#include <string>
+
+#include "build_settings.h"
+#include "main/smoke.h"
+
 namespace zephlora::shell {
+namespace {
 
-// The smoke-test run itself (the setup line and the two listeners here, the load line and the self-test
-// script below, the verdict with the clipboard read-back) is not built yet; until it is, an armed run
-// behaves like a normal one.
-
-void on_setup(bool smoke, Application& application) {
-  if (!smoke) return;
-  (void)application;
+void print(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
 }
 
-void on_page_load(bool smoke, WebKitWebView* view, WebKitLoadEvent event) {
+// Reads the picture on the clipboard back (on the window's thread, where the listeners run).
+Result<RgbaImage> read_clipboard_image() {
+  GdkPixbuf* picture = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  if (!picture) {
+    return Failure{"The clipboard contents were not available in the requested format or the clipboard is empty."};
+  }
+  RgbaImage image;
+  image.width = static_cast<std::uint32_t>(gdk_pixbuf_get_width(picture));
+  image.height = static_cast<std::uint32_t>(gdk_pixbuf_get_height(picture));
+  g_object_unref(picture);
+  return image;
+}
+
+struct ScriptStart {
+  Application* application;
+};
+
+void on_script_evaluated(GObject* view, GAsyncResult* result, gpointer data) {
+  auto* start = static_cast<ScriptStart*>(data);
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  if (value) g_object_unref(value);
+  if (error) {
+    print(smoke::start_failure_line(error->message));
+    g_error_free(error);
+    start->application->exit(1);
+  }
+  delete start;
+}
+
+}  // namespace
+
+void on_setup(bool smoke, Application& application, const std::filesystem::path& data_dir) {
+  if (!smoke) return;
+  print(smoke::setup_line());
+  application.listen(std::string(smoke::stage_event),
+                     [](const std::string& payload_json) { print(smoke::stage_line(payload_json)); });
+  application.listen_once(std::string(smoke::finished_event), [&application, data_dir](const std::string& payload_json) {
+    const auto failure = smoke::judge(payload_json, read_clipboard_image, data_dir);
+    if (failure) print(smoke::verdict_failure_line(*failure));
+    application.exit(failure ? 1 : 0);
+  });
+}
+
+void on_page_load(bool smoke, Application& application, WebKitWebView* view, WebKitLoadEvent event) {
   if (!smoke || event != WEBKIT_LOAD_FINISHED) return;
-  (void)view;
+  print(smoke::page_loaded_line());
+  const std::string script = smoke::script(build_settings::website_url);
+  webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
+                                      nullptr, on_script_evaluated, new ScriptStart{&application});
 }
 
 }  // namespace zephlora::shell
