@@ -1,0 +1,23 @@
+#pragma once
+// `import_files`: copies replay files into the imports folder, each named by its ReplayHash.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "main/commands.h"
+#include "main/reply.h"
+#include "main/result.h"
+#include "main/shell_services.h"
+#include "main/store.h"
+
+namespace zephlora {
+
+/// Imports the given paths in order, or, when none are given, the files chosen in the "Replay" file
+/// dialog. Names without the replay extension are skipped; the first file that cannot be read or
+/// written stops the import with its text, keeping what was imported before it.
+Status import_files(Store& store, ShellServices& shell, std::optional<std::vector<std::filesystem::path>> paths);
+
+/// The command: `paths` (optional).
+Reply import_files_command(CommandContext& context, const Request& request);
+
+}  // namespace zephlora

@@ -1,0 +1,21 @@
+#pragma once
+// `read_replay`: the raw bytes of one replay that lies directly in the replay folder or anywhere below
+// the imports folder; every other path is refused.
+#include <filesystem>
+
+#include "main/commands.h"
+#include "main/reply.h"
+#include "main/result.h"
+#include "main/store.h"
+
+namespace zephlora {
+
+/// Checks `path` and opens it read-only. Failures, in this order: the I/O error's text when the path
+/// cannot be resolved; "Unknown replay" for a name without the replay extension or a path in neither
+/// place; the I/O error's text when the imports folder cannot be resolved or the file cannot be opened.
+Result<RawFile> read_replay(Store& store, const std::filesystem::path& path);
+
+/// The command: `path`.
+Reply read_replay_command(CommandContext& context, const Request& request);
+
+}  // namespace zephlora

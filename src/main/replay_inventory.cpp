@@ -1,0 +1,154 @@
+#include "main/replay_inventory.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "main/replay_places.h"
+#include "main/replay_stamp.h"
+#include "main/utf8.h"
+#include "main/write_atomic.h"
+
+namespace zephlora {
+namespace {
+
+std::string stamp_of(const struct stat& status) {
+  return replay_stamp(static_cast<std::uint64_t>(status.st_size),
+                      FileTime{static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                               static_cast<std::uint32_t>(status.st_mtim.tv_nsec)});
+}
+
+bool is_dot_entry(const char* name) {
+  return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+/// Lists the folder open at `folder_fd`, whose path text is `prefix` (ending in "/"), and walks its
+/// sub-folders while `depth` (the depth of its entries) is below the limit.
+void walk_folder(int folder_fd, const std::string& prefix, int depth, int max_depth, const ReplayVisitor& visit) {
+  const int list_fd = ::dup(folder_fd);
+  if (list_fd < 0) return;
+  DIR* listing = ::fdopendir(list_fd);
+  if (listing == nullptr) {
+    ::close(list_fd);
+    return;
+  }
+  const bool enter_folders = max_depth == unlimited_depth || depth < max_depth;
+  std::vector<std::string> folders;
+  while (const dirent* entry = ::readdir(listing)) {
+    const char* name = entry->d_name;
+    if (is_dot_entry(name)) continue;
+    struct stat status;
+    bool have_status = false;
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN) {
+      if (::fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
+      type = IFTODT(status.st_mode);
+      have_status = true;
+    }
+    if (type == DT_DIR) {
+      if (enter_folders) folders.emplace_back(name);
+      continue;
+    }
+    if (type != DT_REG) continue;  // links, and devices, pipes and sockets, are no replay files
+    if (!is_replay_file(std::filesystem::path(name))) continue;
+    if (!have_status && ::fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(status.st_mode)) continue;  // replaced since it was listed
+    visit(prefix + name, stamp_of(status));
+  }
+  ::closedir(listing);
+
+  for (const std::string& folder : folders) {
+    const int child_fd = ::openat(folder_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (child_fd < 0) continue;  // unreadable, vanished or replaced by a link
+    walk_folder(child_fd, prefix + folder + "/", depth + 1, max_depth, visit);
+    ::close(child_fd);
+  }
+}
+
+/// The path's components joined again: doubled separators, inner "." components and a trailing
+/// separator make no difference, so two texts of the same path give the same key.
+std::string component_key(std::string_view path) {
+  std::string key;
+  key.reserve(path.size());
+  const bool absolute = !path.empty() && path.front() == '/';
+  if (absolute) key += '/';
+  bool first = true;
+  std::size_t at = 0;
+  while (at <= path.size()) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view component = path.substr(at, end - at);
+    at = end + 1;
+    if (component.empty()) continue;
+    if (component == "." && !(first && !absolute)) continue;
+    if (!first) key += '/';
+    key.append(component);
+    first = false;
+  }
+  return key;
+}
+
+/// Path to stamp; two texts naming the same path component by component are one entry, which keeps
+/// the first text and takes the latest stamp.
+class ReplayMap {
+ public:
+  void add(std::string path, std::string stamp) {
+    auto [slot, inserted] = entries_.try_emplace(component_key(path));
+    if (inserted) slot->second.path = std::move(path);
+    slot->second.stamp = std::move(stamp);
+  }
+
+  Result<nlohmann::json> to_json() const {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, entry] : entries_) {
+      if (!is_valid_utf8(entry.path)) return Failure{"path contains invalid UTF-8 characters"};
+      object.emplace(entry.path, entry.stamp);
+    }
+    return object;
+  }
+
+ private:
+  struct Entry {
+    std::string path;
+    std::string stamp;
+  };
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace
+
+void walk_replays(const std::string& root, int max_depth, const ReplayVisitor& visit) {
+  struct stat status;
+  if (root.empty() || ::stat(root.c_str(), &status) != 0) return;
+  if (!S_ISDIR(status.st_mode)) {
+    // A root that is itself a replay file is the walk's only item.
+    if (S_ISREG(status.st_mode) && is_replay_file(std::filesystem::path(root))) visit(root, stamp_of(status));
+    return;
+  }
+  if (max_depth == 0) return;
+  const int root_fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (root_fd < 0) return;
+  walk_folder(root_fd, root.back() == '/' ? root : root + "/", 1, max_depth, visit);
+  ::close(root_fd);
+}
+
+Result<nlohmann::json> inventory(Store& store) {
+  ReplayMap replays;
+  const auto add = [&replays](std::string path, std::string stamp) { replays.add(std::move(path), std::move(stamp)); };
+  {
+    std::lock_guard lock(store.folder_lock);
+    walk_replays(store.folder.string(), 1, add);
+    walk_replays(imports_folder(store).string(), unlimited_depth, add);
+  }
+  return replays.to_json();
+}
+
+Reply inventory_command(CommandContext& context, const Request&) { return reply_from(inventory(context.store)); }
+
+}  // namespace zephlora

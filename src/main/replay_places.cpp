@@ -1,0 +1,26 @@
+#include "main/replay_places.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "main/error_text.h"
+#include "main/store.h"
+
+namespace zephlora {
+
+std::filesystem::path imports_folder(const Store& store) { return store.data_dir / "imports"; }
+
+Result<std::filesystem::path> canonical_path(const std::filesystem::path& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return Failure{errno_to_text(errno)};
+  std::filesystem::path canonical(resolved);
+  std::free(resolved);
+  return canonical;
+}
+
+bool starts_with_components(const std::filesystem::path& path, const std::filesystem::path& prefix) {
+  return std::mismatch(path.begin(), path.end(), prefix.begin(), prefix.end()).second == prefix.end();
+}
+
+}  // namespace zephlora

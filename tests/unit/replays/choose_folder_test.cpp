@@ -1,0 +1,90 @@
+#include "main/choose_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "main/utf8_lossy.h"
+#include "replay_test_support.h"
+#include "stub_shell.h"
+
+namespace zephlora::testing {
+namespace {
+
+class ChooseFolderTest : public ReplayPlaces {
+ protected:
+  StubShell shell;
+};
+
+TEST_F(ChooseFolderTest, CancelledDialogChangesNothing) {
+  for (const auto purpose : {FolderPurpose::Replays, FolderPurpose::Images}) {
+    const auto result = choose_folder(store, shell, purpose);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result->is_null());
+  }
+  EXPECT_EQ(store.folder, replays);
+  EXPECT_FALSE(fs::exists(data / "folder.txt"));
+}
+
+TEST_F(ChooseFolderTest, ImageFolderIsOnlyHandedBack) {
+  shell.chosen_folder = outside / "pictures";
+  const auto result = choose_folder(store, shell, FolderPurpose::Images);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(*result, (outside / "pictures").string());
+  EXPECT_EQ(store.folder, replays);
+  EXPECT_FALSE(fs::exists(data / "folder.txt"));
+}
+
+TEST_F(ChooseFolderTest, ReplayFolderIsKeptInFolderTxtAndTheStore) {
+  const fs::path chosen = outside / "Kestrava Digital" / "replay ü";
+  shell.chosen_folder = chosen;
+  write_file(data / "folder.txt", "old folder\n");
+  const auto result = choose_folder(store, shell, FolderPurpose::Replays);
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(*result, chosen.string());
+  EXPECT_EQ(read_file(data / "folder.txt"), chosen.string());  // no line end, no byte-order mark
+  EXPECT_EQ(store.folder, chosen);
+}
+
+TEST_F(ChooseFolderTest, FailedWriteKeepsTheOldFolder) {
+  shell.chosen_folder = outside;
+  store.data_dir = scratch.path() / "no-data-folder";
+  const auto result = choose_folder(store, shell, FolderPurpose::Replays);
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().find("no-data-folder"), std::string::npos) << result.error();
+  EXPECT_EQ(store.folder, replays);
+}
+
+TEST_F(ChooseFolderTest, FolderThatIsNotUtf8FailsAfterTakingEffect) {
+  const fs::path chosen = outside / "bad-\xff-name";
+  shell.chosen_folder = chosen;
+  const auto result = choose_folder(store, shell, FolderPurpose::Replays);
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "path contains invalid UTF-8 characters");
+  EXPECT_EQ(read_file(data / "folder.txt"), (outside / "bad-\xEF\xBF\xBD-name").string());
+  EXPECT_EQ(store.folder, chosen);
+
+  shell.chosen_folder = chosen;
+  store.folder = replays;
+  const auto image = choose_folder(store, shell, FolderPurpose::Images);
+  ASSERT_FALSE(image.ok());
+  EXPECT_EQ(image.error(), "path contains invalid UTF-8 characters");
+  EXPECT_EQ(store.folder, replays);
+}
+
+TEST(Utf8Lossy, ReplacesEachIllFormedPartWithOneReplacementCharacter) {
+  const struct {
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {"plain/ü/日本", "plain/ü/日本"},
+      {"a\xff" "b", "a\xEF\xBF\xBD" "b"},
+      {"a\xe6\x97", "a\xEF\xBF\xBD"},                                   // cut short
+      {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},         // a surrogate
+      {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},                         // overlong
+      {"\xf4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // above U+10FFFF
+      {"\xf0\x9f\x98" "x", "\xEF\xBF\xBD" "x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8_lossy(c.in), c.out);
+}
+
+}  // namespace
+}  // namespace zephlora::testing

@@ -1,0 +1,109 @@
+#include "main/import_files.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "main/error_text.h"
+#include "main/replay_hash.h"
+#include "replay_test_support.h"
+#include "stub_shell.h"
+
+namespace zephlora::testing {
+namespace {
+
+class ImportFilesTest : public ReplayPlaces {
+ protected:
+  std::set<std::string> imported_names() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(imports)) names.insert(entry.path().filename().string());
+    return names;
+  }
+  static std::string hash_of(const std::string& bytes) {
+    return replay_hash(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  }
+
+  StubShell shell;
+};
+
+TEST(ReplayHash, IsUpperCaseHexOfSha256) {
+  const std::string abc = "abc";
+  EXPECT_EQ(replay_hash(std::span(reinterpret_cast<const std::uint8_t*>(abc.data()), abc.size())),
+            "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  EXPECT_EQ(replay_hash({}), "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
+}
+
+TEST_F(ImportFilesTest, StoresEachReplayUnderItsHashOnce) {
+  write_file(outside / "match.reply", "match bytes");
+  write_file(outside / "copy of match.REPLY", "match bytes");
+  write_file(outside / "notes.txt", "not a replay");
+  write_file(outside / "empty.reply", "");
+  const std::vector<fs::path> paths = {outside / "match.reply", outside / "notes.txt", outside / "copy of match.REPLY",
+                                       outside / "match.reply", outside / "empty.reply"};
+  ASSERT_TRUE(import_files(store, shell, paths).ok());
+
+  const std::string name = hash_of("match bytes") + ".reply";
+  EXPECT_EQ(imported_names(), (std::set<std::string>{name, hash_of("") + ".reply"}));
+  EXPECT_EQ(read_file(imports / name), "match bytes");
+  EXPECT_EQ(read_file(outside / "match.reply"), "match bytes");  // sources stay as they were
+  EXPECT_TRUE(shell.file_dialog_filters.empty());
+
+  // A file already in imports under its own name is rewritten with the same bytes.
+  ASSERT_TRUE(import_files(store, shell, std::vector<fs::path>{imports / name}).ok());
+  EXPECT_EQ(read_file(imports / name), "match bytes");
+}
+
+TEST_F(ImportFilesTest, EmptyListWritesNothing) {
+  ASSERT_TRUE(import_files(store, shell, std::vector<fs::path>{}).ok());
+  EXPECT_TRUE(imported_names().empty());
+  EXPECT_TRUE(shell.file_dialog_filters.empty());
+}
+
+TEST_F(ImportFilesTest, WithoutPathsAsksTheReplayFileDialog) {
+  write_file(outside / "picked.reply", "picked");
+  shell.chosen_files = std::vector<fs::path>{outside / "picked.reply"};
+  ASSERT_TRUE(import_files(store, shell, std::nullopt).ok());
+  ASSERT_EQ(shell.file_dialog_filters.size(), 1u);
+  EXPECT_EQ(shell.file_dialog_filters[0].name, "Replay");
+  EXPECT_EQ(shell.file_dialog_filters[0].extensions, std::vector<std::string>{"reply"});
+  EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("picked") + ".reply"});
+
+  shell.chosen_files.reset();  // cancelled
+  fs::remove(imports / (hash_of("picked") + ".reply"));
+  ASSERT_TRUE(import_files(store, shell, std::nullopt).ok());
+  EXPECT_TRUE(imported_names().empty());
+}
+
+TEST_F(ImportFilesTest, UnreadableFileStopsTheImport) {
+  write_file(outside / "first.reply", "first");
+  write_file(outside / "third.reply", "third");
+  fs::create_directories(outside / "folder.reply");
+  const struct {
+    fs::path second;
+    std::string text;
+  } cases[] = {
+      {outside / "folder.reply", errno_to_text(EISDIR)},
+      {outside / "vanished.reply", errno_to_text(ENOENT)},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(imports);
+    fs::create_directories(imports);
+    const auto result = import_files(store, shell, std::vector<fs::path>{outside / "first.reply", c.second, outside / "third.reply"});
+    ASSERT_FALSE(result.ok()) << c.second;
+    EXPECT_EQ(result.error(), c.text);
+    EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("first") + ".reply"}) << c.second;
+  }
+}
+
+TEST_F(ImportFilesTest, MissingImportsFolderFailsWithTheWriteText) {
+  write_file(outside / "r.reply", "r");
+  fs::remove_all(imports);
+  const auto result = import_files(store, shell, std::vector<fs::path>{outside / "r.reply"});
+  ASSERT_FALSE(result.ok());
+  EXPECT_NE(result.error().find(errno_to_text(ENOENT)), std::string::npos) << result.error();
+  EXPECT_NE(result.error().find((imports / ".tmp").string()), std::string::npos) << result.error();
+  EXPECT_FALSE(fs::exists(imports));
+}
+
+}  // namespace
+}  // namespace zephlora::testing
