@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,31 +94,60 @@ std::string component_key(std::string_view path) {
   return key;
 }
 
-/// Path to stamp; two texts naming the same path component by component are one entry, which keeps
-/// the first text and takes the latest stamp.
-class ReplayMap {
+std::string joined(const std::string& folder, std::string_view name) {
+  std::string path = folder;
+  if (path.empty() || path.back() != '/') path += '/';
+  path.append(name);
+  return path;
+}
+
+/// Path to stamp. The walks report each file once, except that the replay folder's files are met
+/// again by the imports walk when the replay folder lies inside imports; those keep the replay folder
+/// walk's text (equal component by component) and take the later stamp.
+class ReplayList {
  public:
-  void add(std::string path, std::string stamp) {
-    auto [slot, inserted] = entries_.try_emplace(component_key(path));
-    if (inserted) slot->second.path = std::move(path);
-    slot->second.stamp = std::move(stamp);
+  ReplayList(const std::string& replay_folder, const std::string& imports)
+      : replay_folder_(replay_folder), replay_folder_key_(component_key(replay_folder)) {
+    const std::string imports_key = component_key(imports);
+    // Lexically inside imports: only then can the second walk meet the first one's files.
+    may_overlap_ = !replay_folder.empty() && (replay_folder_key_ == imports_key ||
+                                              replay_folder_key_.starts_with(imports_key == "/" ? imports_key : imports_key + "/"));
   }
 
-  Result<nlohmann::json> to_json() const {
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, entry] : entries_) {
-      if (!is_valid_utf8(entry.path)) return Failure{"path contains invalid UTF-8 characters"};
-      object.emplace(entry.path, entry.stamp);
+  void add_from_replay_folder(std::string path, std::string stamp) {
+    entries_.emplace_back(std::move(path), std::move(stamp));
+  }
+
+  void add_from_imports(std::string path, std::string stamp) {
+    if (may_overlap_) {
+      const std::size_t slash = path.rfind('/');
+      if (slash != std::string::npos && component_key(std::string_view(path).substr(0, slash)) == replay_folder_key_) {
+        path = joined(replay_folder_, std::string_view(path).substr(slash + 1));
+      }
     }
-    return object;
+    entries_.emplace_back(std::move(path), std::move(stamp));
+  }
+
+  Result<nlohmann::json> to_json() && {
+    // Sorted, so each member goes in at the end and equal paths lie side by side (the later stamp wins).
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    nlohmann::json reply = nlohmann::json::object();
+    auto& members = reply.get_ref<nlohmann::json::object_t&>();
+    for (std::size_t at = 0; at < entries_.size(); ++at) {
+      auto& [path, stamp] = entries_[at];
+      if (at + 1 < entries_.size() && entries_[at + 1].first == path) continue;
+      if (!is_valid_utf8(path)) return Failure{"path contains invalid UTF-8 characters"};
+      members.emplace_hint(members.end(), std::move(path), nlohmann::json(std::move(stamp)));
+    }
+    return reply;
   }
 
  private:
-  struct Entry {
-    std::string path;
-    std::string stamp;
-  };
-  std::unordered_map<std::string, Entry> entries_;
+  std::string replay_folder_;
+  std::string replay_folder_key_;
+  bool may_overlap_ = false;
+  std::vector<std::pair<std::string, std::string>> entries_;
 };
 
 }  // namespace
@@ -139,14 +168,18 @@ void walk_replays(const std::string& root, int max_depth, const ReplayVisitor& v
 }
 
 Result<nlohmann::json> inventory(Store& store) {
-  ReplayMap replays;
-  const auto add = [&replays](std::string path, std::string stamp) { replays.add(std::move(path), std::move(stamp)); };
-  {
-    std::lock_guard lock(store.folder_lock);
-    walk_replays(store.folder.string(), 1, add);
-    walk_replays(imports_folder(store).string(), unlimited_depth, add);
-  }
-  return replays.to_json();
+  const std::string imports = imports_folder(store).string();
+  std::unique_lock lock(store.folder_lock);  // held across both walks, so a folder change waits
+  const std::string replay_folder = store.folder.string();
+  ReplayList replays(replay_folder, imports);
+  walk_replays(replay_folder, 1, [&replays](std::string path, std::string stamp) {
+    replays.add_from_replay_folder(std::move(path), std::move(stamp));
+  });
+  walk_replays(imports, unlimited_depth, [&replays](std::string path, std::string stamp) {
+    replays.add_from_imports(std::move(path), std::move(stamp));
+  });
+  lock.unlock();
+  return std::move(replays).to_json();
 }
 
 Reply inventory_command(CommandContext& context, const Request&) { return reply_from(inventory(context.store)); }

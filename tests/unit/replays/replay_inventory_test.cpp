@@ -113,6 +113,16 @@ TEST_F(InventoryTest, ReplayFolderSetToImportsListsEachReplayOnce) {
   }
 }
 
+TEST_F(InventoryTest, ReplayFolderInsideImportsListsEachReplayOnce) {
+  write_file(imports / "deeper" / "d.reply", "d");
+  write_file(imports / "top.reply", "t");
+  store.folder = imports.string() + "//deeper/";
+  const auto result = listed(store);
+  EXPECT_EQ(result.size(), 2u) << result.dump();
+  EXPECT_TRUE(result.contains(imports.string() + "//deeper/d.reply")) << result.dump();
+  EXPECT_TRUE(result.contains((imports / "top.reply").string())) << result.dump();
+}
+
 TEST_F(InventoryTest, PathThatIsNotUtf8FailsTheWholeListing) {
   write_file(replays / "good.reply", "g");
   write_file(imports / "bad-\xff-folder" / "r.reply", "r");
