@@ -1,10 +1,15 @@
 // Every command this build offers. A command is added here with one line pointing at its body; a name
 // that is not here answers "Command <name> not found".
+#include "main/choose_folder.h"
 #include "main/commands.h"
 #include "main/export_image.h"
+#include "main/import_files.h"
 #include "main/link.h"
+#include "main/read_replay.h"
+#include "main/replay_inventory.h"
 #include "main/settings_commands.h"
 #include "main/sharing_key.h"
+#include "main/zoom.h"
 
 namespace zephlora {
 
@@ -13,8 +18,13 @@ const std::vector<CommandSpec>& command_table() {
       {"config", CommandKind::Synchronous, config_command},
       {"configure", CommandKind::Synchronous, configure_command},
       {"link", CommandKind::Synchronous, link_command},
+      {"inventory", CommandKind::Synchronous, inventory_command},
+      {"read_replay", CommandKind::Synchronous, read_replay_command},
+      {"choose_folder", CommandKind::Asynchronous, choose_folder_command},
+      {"import_files", CommandKind::Asynchronous, import_files_command},
       {"export_image", CommandKind::Asynchronous, export_image_command},
       {"sharing_key", CommandKind::Synchronous, sharing_key_command},
+      {"zoom", CommandKind::Asynchronous, zoom_command},
   };
   return table;
 }
