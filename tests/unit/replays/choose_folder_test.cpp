@@ -4,14 +4,14 @@
 
 #include "main/utf8_lossy.h"
 #include "replay_test_support.h"
-#include "stub_shell.h"
+#include "../support/fake_shell_services.h"
 
 namespace zephlora::testing {
 namespace {
 
 class ChooseFolderTest : public ReplayPlaces {
  protected:
-  StubShell shell;
+  FakeShellServices shell;
 };
 
 TEST_F(ChooseFolderTest, CancelledDialogChangesNothing) {
@@ -25,7 +25,7 @@ TEST_F(ChooseFolderTest, CancelledDialogChangesNothing) {
 }
 
 TEST_F(ChooseFolderTest, ImageFolderIsOnlyHandedBack) {
-  shell.chosen_folder = outside / "pictures";
+  shell.folder_answer = outside / "pictures";
   const auto result = choose_folder(store, shell, FolderPurpose::Images);
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(*result, (outside / "pictures").string());
@@ -35,7 +35,7 @@ TEST_F(ChooseFolderTest, ImageFolderIsOnlyHandedBack) {
 
 TEST_F(ChooseFolderTest, ReplayFolderIsKeptInFolderTxtAndTheStore) {
   const fs::path chosen = outside / "Kestrava Digital" / "replay ü";
-  shell.chosen_folder = chosen;
+  shell.folder_answer = chosen;
   write_file(data / "folder.txt", "old folder\n");
   const auto result = choose_folder(store, shell, FolderPurpose::Replays);
   ASSERT_TRUE(result.ok()) << result.error();
@@ -45,7 +45,7 @@ TEST_F(ChooseFolderTest, ReplayFolderIsKeptInFolderTxtAndTheStore) {
 }
 
 TEST_F(ChooseFolderTest, FailedWriteKeepsTheOldFolder) {
-  shell.chosen_folder = outside;
+  shell.folder_answer = outside;
   store.data_dir = scratch.path() / "no-data-folder";
   const auto result = choose_folder(store, shell, FolderPurpose::Replays);
   ASSERT_FALSE(result.ok());
@@ -55,14 +55,14 @@ TEST_F(ChooseFolderTest, FailedWriteKeepsTheOldFolder) {
 
 TEST_F(ChooseFolderTest, FolderThatIsNotUtf8FailsAfterTakingEffect) {
   const fs::path chosen = outside / "bad-\xff-name";
-  shell.chosen_folder = chosen;
+  shell.folder_answer = chosen;
   const auto result = choose_folder(store, shell, FolderPurpose::Replays);
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error(), "path contains invalid UTF-8 characters");
   EXPECT_EQ(read_file(data / "folder.txt"), (outside / "bad-\xEF\xBF\xBD-name").string());
   EXPECT_EQ(store.folder, chosen);
 
-  shell.chosen_folder = chosen;
+  shell.folder_answer = chosen;
   store.folder = replays;
   const auto image = choose_folder(store, shell, FolderPurpose::Images);
   ASSERT_FALSE(image.ok());

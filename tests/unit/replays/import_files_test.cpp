@@ -7,7 +7,7 @@
 #include "main/error_text.h"
 #include "main/replay_hash.h"
 #include "replay_test_support.h"
-#include "stub_shell.h"
+#include "../support/fake_shell_services.h"
 
 namespace zephlora::testing {
 namespace {
@@ -23,7 +23,7 @@ class ImportFilesTest : public ReplayPlaces {
     return replay_hash(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
   }
 
-  StubShell shell;
+  FakeShellServices shell;
 };
 
 TEST(ReplayHash, IsUpperCaseHexOfSha256) {
@@ -46,7 +46,7 @@ TEST_F(ImportFilesTest, StoresEachReplayUnderItsHashOnce) {
   EXPECT_EQ(imported_names(), (std::set<std::string>{name, hash_of("") + ".reply"}));
   EXPECT_EQ(read_file(imports / name), "match bytes");
   EXPECT_EQ(read_file(outside / "match.reply"), "match bytes");  // sources stay as they were
-  EXPECT_TRUE(shell.file_dialog_filters.empty());
+  EXPECT_TRUE(shell.file_dialogs.empty());
 
   // A file already in imports under its own name is rewritten with the same bytes.
   ASSERT_TRUE(import_files(store, shell, std::vector<fs::path>{imports / name}).ok());
@@ -56,19 +56,19 @@ TEST_F(ImportFilesTest, StoresEachReplayUnderItsHashOnce) {
 TEST_F(ImportFilesTest, EmptyListWritesNothing) {
   ASSERT_TRUE(import_files(store, shell, std::vector<fs::path>{}).ok());
   EXPECT_TRUE(imported_names().empty());
-  EXPECT_TRUE(shell.file_dialog_filters.empty());
+  EXPECT_TRUE(shell.file_dialogs.empty());
 }
 
 TEST_F(ImportFilesTest, WithoutPathsAsksTheReplayFileDialog) {
   write_file(outside / "picked.reply", "picked");
-  shell.chosen_files = std::vector<fs::path>{outside / "picked.reply"};
+  shell.files_answer = std::vector<fs::path>{outside / "picked.reply"};
   ASSERT_TRUE(import_files(store, shell, std::nullopt).ok());
-  ASSERT_EQ(shell.file_dialog_filters.size(), 1u);
-  EXPECT_EQ(shell.file_dialog_filters[0].name, "Replay");
-  EXPECT_EQ(shell.file_dialog_filters[0].extensions, std::vector<std::string>{"reply"});
+  ASSERT_EQ(shell.file_dialogs.size(), 1u);
+  EXPECT_EQ(shell.file_dialogs[0].name, "Replay");
+  EXPECT_EQ(shell.file_dialogs[0].extensions, std::vector<std::string>{"reply"});
   EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("picked") + ".reply"});
 
-  shell.chosen_files.reset();  // cancelled
+  shell.files_answer.reset();  // cancelled
   fs::remove(imports / (hash_of("picked") + ".reply"));
   ASSERT_TRUE(import_files(store, shell, std::nullopt).ok());
   EXPECT_TRUE(imported_names().empty());

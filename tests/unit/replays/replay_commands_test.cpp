@@ -6,7 +6,7 @@
 #include "main/commands.h"
 #include "replay_test_support.h"
 #include "main/error_text.h"
-#include "stub_shell.h"
+#include "../support/fake_shell_services.h"
 
 namespace zephlora::testing {
 namespace {
@@ -26,7 +26,7 @@ class ReplayCommandsTest : public ReplayPlaces {
     return std::holds_alternative<Failure>(reply) ? std::get<Failure>(reply).text : "(no failure)";
   }
 
-  StubShell shell;
+  FakeShellServices shell;
 };
 
 TEST_F(ReplayCommandsTest, InventoryAndReadReplayAnswerJsonAndRawBytes) {
@@ -54,8 +54,8 @@ TEST_F(ReplayCommandsTest, ArgumentsAreBoundBeforeTheBodyRuns) {
   EXPECT_EQ(failure_text(call("zoom", {{"value", -1}})),
             "invalid args `value` for command `zoom`: invalid value: integer `-1`, expected u32");
   EXPECT_EQ(shell.folder_dialogs, 0);
-  EXPECT_TRUE(shell.file_dialog_filters.empty());
-  EXPECT_TRUE(shell.calls.empty());
+  EXPECT_TRUE(shell.file_dialogs.empty());
+  EXPECT_TRUE(shell.window_calls.empty());
 }
 
 TEST_F(ReplayCommandsTest, AsynchronousCommandsAnswerWhenDone) {
@@ -65,11 +65,11 @@ TEST_F(ReplayCommandsTest, AsynchronousCommandsAnswerWhenDone) {
   EXPECT_TRUE(std::get<nlohmann::json>(imported).is_null());
   EXPECT_EQ(std::distance(fs::directory_iterator(imports), fs::directory_iterator()), 1);
 
-  shell.chosen_files.reset();
+  shell.files_answer.reset();
   EXPECT_TRUE(std::get<nlohmann::json>(call("import_files", {{"paths", nullptr}})).is_null());
-  EXPECT_EQ(shell.file_dialog_filters.size(), 1u);
+  EXPECT_EQ(shell.file_dialogs.size(), 1u);
 
-  shell.chosen_folder = outside;
+  shell.folder_answer = outside;
   EXPECT_EQ(std::get<nlohmann::json>(call("choose_folder", {{"images", false}})), outside.string());
   EXPECT_EQ(store.folder_copy(), outside);
 

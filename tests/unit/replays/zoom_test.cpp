@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stub_shell.h"
+#include "../support/fake_shell_services.h"
 
 namespace zephlora::testing {
 namespace {
@@ -64,16 +64,16 @@ TEST(PositionInsideWorkArea, MovesTheWindowTheLeastToStayInside) {
 
 TEST(ZoomCommand, RefusesValuesOutsideTheStepsAndTouchesNothing) {
   for (const std::uint32_t value : {0u, 80u, 99u, 101u, 250u, 4'294'967'295u}) {
-    StubShell shell;
+    FakeShellServices shell;
     const auto result = zoom(shell, value);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error(), "Invalid zoom");
-    EXPECT_TRUE(shell.calls.empty());
+    EXPECT_TRUE(shell.window_calls.empty());
   }
 }
 
 TEST(ZoomCommand, ResizesAndMovesTheWindowBackInsideTheWorkArea) {
-  StubShell shell;
+  FakeShellServices shell;
   shell.monitor = MonitorInfo{1.5, 0, 0, 1920, 1040};
   shell.position = {300, 200};
   ASSERT_TRUE(zoom(shell, 200).ok());
@@ -82,13 +82,13 @@ TEST(ZoomCommand, ResizesAndMovesTheWindowBackInsideTheWorkArea) {
   EXPECT_EQ(shell.size.height, 1040u);
   EXPECT_EQ(shell.position.x, 0);
   EXPECT_EQ(shell.position.y, 0);
-  EXPECT_EQ(shell.calls, (std::vector<std::string>{"set_zoom_factor", "is_maximized", "is_fullscreen",
+  EXPECT_EQ(shell.window_calls, (std::vector<std::string>{"set_zoom_factor", "is_maximized", "is_fullscreen",
                                                     "current_monitor", "set_size", "outer_position",
                                                     "outer_size", "set_position"}));
 }
 
 TEST(ZoomCommand, KeepsAWindowThatFitsWhereItIs) {
-  StubShell shell;
+  FakeShellServices shell;
   shell.position = {120, 80};
   ASSERT_TRUE(zoom(shell, 75).ok());
   EXPECT_EQ(shell.zoom_factor, 0.75);
@@ -99,19 +99,19 @@ TEST(ZoomCommand, KeepsAWindowThatFitsWhereItIs) {
 }
 
 TEST(ZoomCommand, MaximisedFullScreenOrMonitorlessWindowOnlyGetsTheFactor) {
-  const auto only_factor = [](StubShell& shell, std::vector<std::string> calls) {
+  const auto only_factor = [](FakeShellServices& shell, std::vector<std::string> calls) {
     ASSERT_TRUE(zoom(shell, 125).ok());
     EXPECT_EQ(shell.zoom_factor, 1.25);
     EXPECT_EQ(shell.size.width, 1350u);
-    EXPECT_EQ(shell.calls, calls);
+    EXPECT_EQ(shell.window_calls, calls);
   };
-  StubShell maximized;
+  FakeShellServices maximized;
   maximized.maximized = true;
   only_factor(maximized, {"set_zoom_factor", "is_maximized"});
-  StubShell fullscreen;
+  FakeShellServices fullscreen;
   fullscreen.fullscreen = true;
   only_factor(fullscreen, {"set_zoom_factor", "is_maximized", "is_fullscreen"});
-  StubShell monitorless;
+  FakeShellServices monitorless;
   monitorless.monitor.reset();
   only_factor(monitorless, {"set_zoom_factor", "is_maximized", "is_fullscreen", "current_monitor"});
 }
@@ -120,12 +120,12 @@ TEST(ZoomCommand, AFailingWindowOperationEndsTheCommandWithItsText) {
   const std::vector<std::string> order = {"set_zoom_factor", "is_maximized", "is_fullscreen", "current_monitor",
                                           "set_size", "outer_position", "outer_size", "set_position"};
   for (std::size_t failing = 0; failing < order.size(); ++failing) {
-    StubShell shell;
-    shell.failures[order[failing]] = "window said no";
+    FakeShellServices shell;
+    shell.window_failures[order[failing]] = "window said no";
     const auto result = zoom(shell, 110);
     ASSERT_FALSE(result.ok()) << order[failing];
     EXPECT_EQ(result.error(), "window said no");
-    EXPECT_EQ(shell.calls, std::vector<std::string>(order.begin(), order.begin() + failing + 1));
+    EXPECT_EQ(shell.window_calls, std::vector<std::string>(order.begin(), order.begin() + failing + 1));
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in for the desktop shell: records events and grants, answers every window query with a
-// fixed value and every dialog with "cancelled" unless a test sets an answer.
+// fixed value and every dialog with "cancelled" unless a test sets an answer. Window operations are
+// recorded in order, and each can be made to fail with a text.
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,7 +23,10 @@ class FakeShellServices : public ShellServices {
     std::lock_guard lock(mutex);
     granted.push_back(file);
   }
-  std::optional<std::filesystem::path> pick_folder() override { return folder_answer; }
+  std::optional<std::filesystem::path> pick_folder() override {
+    ++folder_dialogs;
+    return folder_answer;
+  }
   std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter& filter) override {
     file_dialogs.push_back(filter);
     return files_answer;
@@ -33,19 +38,22 @@ class FakeShellServices : public ShellServices {
     return save_answer;
   }
   Status set_zoom_factor(double factor) override {
+    if (auto failed = window_call("set_zoom_factor")) return *failed;
     zoom_factor = factor;
     return success();
   }
-  Result<bool> is_maximized() override { return maximized; }
-  Result<bool> is_fullscreen() override { return fullscreen; }
-  Result<std::optional<MonitorInfo>> current_monitor() override { return monitor; }
+  Result<bool> is_maximized() override { return window_answer("is_maximized", maximized); }
+  Result<bool> is_fullscreen() override { return window_answer("is_fullscreen", fullscreen); }
+  Result<std::optional<MonitorInfo>> current_monitor() override { return window_answer("current_monitor", monitor); }
   Status set_size(WindowSize size) override {
+    if (auto failed = window_call("set_size")) return *failed;
     this->size = size;
     return success();
   }
-  Result<WindowPosition> outer_position() override { return position; }
-  Result<WindowSize> outer_size() override { return size; }
+  Result<WindowPosition> outer_position() override { return window_answer("outer_position", position); }
+  Result<WindowSize> outer_size() override { return window_answer("outer_size", size); }
   Status set_position(WindowPosition position) override {
+    if (auto failed = window_call("set_position")) return *failed;
     this->position = position;
     return success();
   }
@@ -71,6 +79,23 @@ class FakeShellServices : public ShellServices {
   WindowPosition position{0, 0};
   std::optional<RgbaImage> clipboard;
   std::optional<std::string> clipboard_failure;
+  int folder_dialogs = 0;
+  /// Window operations by name ("set_zoom_factor", "is_maximized", ...) in the order they were called.
+  std::vector<std::string> window_calls;
+  /// Window operation name to the failure text it answers with.
+  std::map<std::string, std::string> window_failures;
+
+ private:
+  std::optional<Failure> window_call(const std::string& operation) {
+    window_calls.push_back(operation);
+    if (auto found = window_failures.find(operation); found != window_failures.end()) return Failure{found->second};
+    return std::nullopt;
+  }
+  template <class T>
+  Result<T> window_answer(const std::string& operation, const T& value) {
+    if (auto failed = window_call(operation)) return *failed;
+    return value;
+  }
 };
 
 }  // namespace zephlora::testing
