@@ -69,7 +69,7 @@ class CardEventWalk {
   private readonly events: CardEvent[] = [];
 
   constructor(
-    private readonly root: Value,
+    root: Value,
     snapshot: readonly Value[],
     private readonly cardIdTable: Readonly<Record<string, string>>,
   ) {
