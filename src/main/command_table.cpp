@@ -1,6 +1,8 @@
 // Every command this build offers. A command is added here with one line pointing at its body; a name
 // that is not here answers "Command <name> not found".
 #include "main/choose_folder.h"
+#include "artwork/art_files.h"
+#include "artwork/install_art_command.h"
 #include "main/commands.h"
 #include "main/export_image.h"
 #include "main/import_files.h"
@@ -25,6 +27,8 @@ const std::vector<CommandSpec>& command_table() {
       {"export_image", CommandKind::Asynchronous, export_image_command},
       {"sharing_key", CommandKind::Synchronous, sharing_key_command},
       {"zoom", CommandKind::Asynchronous, zoom_command},
+      {"art_files", CommandKind::Synchronous, art_files_command},
+      {"install_art", CommandKind::Asynchronous, install_art_command},
   };
   return table;
 }

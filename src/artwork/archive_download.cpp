@@ -1,0 +1,150 @@
+#include "artwork/archive_download.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "artwork/art_errors.h"
+#include "artwork/art_progress.h"
+
+namespace zephlora {
+
+namespace {
+
+constexpr long connect_timeout_seconds = 30;
+constexpr long redirect_limit = 10;
+
+struct Transfer {
+  CURL* handle;
+  ShellServices& shell;
+  int fd;
+  std::filesystem::path file_path;
+  bool response_reported = false;
+  bool redirecting = false;
+  std::uint64_t received = 0;
+  std::uint64_t received_at_last_report = 0;
+  int write_error = 0;
+};
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t index = 0; index < prefix.size(); ++index) {
+    char character = text[index];
+    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
+    if (character != prefix[index]) return false;
+  }
+  return true;
+}
+
+void report_response(Transfer& transfer) {
+  if (transfer.response_reported) return;
+  transfer.response_reported = true;
+  emit_art_progress(transfer.shell, 0);
+}
+
+/// Watches the response headers: once the headers of the final, successful response are complete
+/// (not an interim 1xx, not a redirect that is followed), the download has started.
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* context) {
+  auto& transfer = *static_cast<Transfer*>(context);
+  const std::string_view line(data, size * count);
+  if (starts_with_ignoring_case(line, "http/")) transfer.redirecting = false;
+  if (starts_with_ignoring_case(line, "location:")) transfer.redirecting = true;
+  if (line == "\r\n" || line == "\n") {
+    long status = 0;
+    curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);
+    bool followed_redirect = status >= 300 && status < 400 && transfer.redirecting;
+    if (status >= 200 && status < 400 && !followed_redirect) report_response(transfer);
+  }
+  return size * count;
+}
+
+int write_all(int fd, const char* data, std::size_t length) {
+  while (length > 0) {
+    ssize_t written = ::write(fd, data, length);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += written;
+    length -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+/// Writes one piece of the body to the file and reports every further 4 MiB received.
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* context) {
+  auto& transfer = *static_cast<Transfer*>(context);
+  const std::size_t length = size * count;
+  report_response(transfer);
+  if (int error = write_all(transfer.fd, data, length); error != 0) {
+    transfer.write_error = error;
+    return 0;  // ends the transfer
+  }
+  transfer.received += length;
+  if (transfer.received - transfer.received_at_last_report >= download_report_step) {
+    emit_art_progress_megabytes(transfer.shell, transfer.received / (1024 * 1024));
+    transfer.received_at_last_report = transfer.received;
+  }
+  return length;
+}
+
+struct CurlCleanup {
+  void operator()(CURL* client) const { curl_easy_cleanup(client); }
+};
+using Client = std::unique_ptr<CURL, CurlCleanup>;
+
+/// Points the client at the archive's address with a plain GET.
+void art_archive_request(CURL* client, const std::string& url) {
+  curl_easy_setopt(client, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(client, CURLOPT_HTTPGET, 1L);
+}
+
+}  // namespace
+
+Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url,
+                                      const std::filesystem::path& folder) {
+  const std::filesystem::path file_path = folder / "download.zip";
+  UniqueFd file(::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file.valid()) return Failure{art_io_error_to_text(errno, file_path)};
+
+  static std::once_flag curl_ready;
+  std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  Client client(curl_easy_init());
+  if (!client) return Failure{art_download_error_to_text("the HTTP client could not be created", url)};
+
+  CURL* handle = client.get();
+  Transfer transfer{handle, shell, file.get(), file_path};
+  char client_error[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, client_error);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connect_timeout_seconds);
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, redirect_limit);
+  curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+  curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, static_cast<long>(download_buffer_size));
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
+  art_archive_request(handle, url);
+
+  CURLcode outcome = curl_easy_perform(handle);
+  if (transfer.write_error != 0) return Failure{art_io_error_to_text(transfer.write_error, file_path)};
+  if (outcome != CURLE_OK) {
+    std::string_view text = client_error[0] != '\0' ? client_error : curl_easy_strerror(outcome);
+    return Failure{art_download_error_to_text(text, url)};
+  }
+  report_response(transfer);  // an empty body still counts as a started download
+
+  if (::close(file.release()) != 0) return Failure{art_io_error_to_text(errno, file_path)};
+  UniqueFd reopened(::open(file_path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!reopened.valid()) return Failure{art_io_error_to_text(errno, file_path)};
+  return reopened;
+}
+
+}  // namespace zephlora

@@ -1,0 +1,27 @@
+#include "artwork/art_errors.h"
+
+#include "main/error_text.h"
+
+namespace zephlora {
+
+std::string art_io_error_to_text(const std::error_code& error) { return error_to_text(error); }
+
+std::string art_io_error_to_text(int error_number, const std::filesystem::path& path) {
+  return errno_to_text(error_number) + " at path " + quoted_path(path);
+}
+
+std::string art_download_error_to_text(std::string_view client_text, std::string_view url) {
+  return std::string(client_text) + " for url (" + std::string(url) + ")";
+}
+
+std::string art_json_error_to_text(std::string_view reader_text) { return std::string(reader_text); }
+
+std::string art_decode_error_to_text(std::string_view codec_text) {
+  return "Format error decoding image: " + std::string(codec_text);
+}
+
+std::string art_save_error_to_text(std::string_view codec_text) {
+  return "Failed to save image: " + std::string(codec_text);
+}
+
+}  // namespace zephlora

@@ -1,0 +1,48 @@
+#include "artwork/art_file.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zephlora {
+
+namespace {
+
+std::string_view last_component(std::string_view path) {
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::size_t extension_dot(std::string_view file_name) {
+  if (file_name == "..") return std::string_view::npos;
+  std::size_t dot = file_name.rfind('.');
+  if (dot == 0) return std::string_view::npos;
+  return dot;
+}
+
+bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower) {
+  return text.size() == lower.size() && std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+         });
+}
+
+}  // namespace
+
+std::string_view file_name_extension(std::string_view file_name) {
+  std::size_t dot = extension_dot(file_name);
+  return dot == std::string_view::npos ? std::string_view{} : file_name.substr(dot + 1);
+}
+
+std::string_view file_name_stem(std::string_view file_name) {
+  std::size_t dot = extension_dot(file_name);
+  return dot == std::string_view::npos ? file_name : file_name.substr(0, dot);
+}
+
+bool is_art_file(std::string_view path) {
+  static constexpr std::array<std::string_view, 3> art_extensions = {"jpeg", "jpg", "png"};
+  std::string_view extension = file_name_extension(last_component(path));
+  return std::ranges::any_of(art_extensions,
+                             [&](std::string_view known) { return equals_ignoring_ascii_case(extension, known); });
+}
+
+}  // namespace zephlora

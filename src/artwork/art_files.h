@@ -1,0 +1,26 @@
+#pragma once
+// The command `art_files`: lists the picture files of the card-art folder and of the player's image
+// folder, granting the page each one it lists.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "main/commands.h"
+#include "main/result.h"
+
+namespace zephlora {
+
+/// The folders listed, in order: "commons-cards" of the data folder, then the `Images` setting when it
+/// is a non-empty text.
+std::vector<std::filesystem::path> art_roots(const std::filesystem::path& data_dir, const nlohmann::json& images);
+
+/// Walks each root depth first (links below a root not followed, unreadable entries skipped), grants
+/// every regular file whose name passes `is_art_file`, and lists the granted paths in walk order. A path
+/// that is not UTF-8 fails the whole listing.
+Result<nlohmann::json> list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots);
+
+Reply art_files_command(CommandContext& context, const Request& request);
+
+}  // namespace zephlora

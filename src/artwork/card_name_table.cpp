@@ -1,0 +1,35 @@
+#include "artwork/card_name_table.h"
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "artwork/art_errors.h"
+#include "artwork/unicode_case.h"
+
+namespace zephlora {
+
+Result<CardNameTable> parse_card_name_table(std::string_view json_text) {
+  try {
+    return nlohmann::json::parse(json_text).get<CardNameTable>();
+  } catch (const nlohmann::json::exception& error) {
+    return Failure{art_json_error_to_text(error.what())};
+  }
+}
+
+CardNameIndex build_card_name_index(const CardNameTable& table) {
+  CardNameIndex index;
+  for (const auto& [key, names] : table) {
+    std::set<std::string_view> distinct;
+    for (const std::string& name : names) {
+      if (!name.empty()) distinct.insert(name);
+    }
+    for (std::string_view name : distinct) {
+      auto [place, inserted] = index.try_emplace(unicode_lower_case(name), key);
+      if (!inserted) place->second.reset();
+    }
+  }
+  return index;
+}
+
+}  // namespace zephlora

@@ -1,0 +1,78 @@
+#include "artwork/card_pictures.h"
+
+#include <algorithm>
+
+#include "artwork/art_file.h"
+#include "artwork/card_name_table.h"
+#include "artwork/unicode_case.h"
+#include "main/write_atomic.h"
+
+namespace zephlora {
+
+namespace {
+
+bool is_separator(char character) { return character == '/' || character == '\\'; }
+
+std::string_view first_component(std::string_view name) {
+  auto end = std::ranges::find_if(name, is_separator);
+  return name.substr(0, static_cast<std::size_t>(end - name.begin()));
+}
+
+std::string_view last_component(std::string_view name) {
+  auto start = std::find_if(name.rbegin(), name.rend(), is_separator);
+  return name.substr(name.size() - static_cast<std::size_t>(start - name.rbegin()));
+}
+
+/// The card an entry's file stem names: a card name the index holds unambiguously, else the stem itself
+/// with "_" for every "." and "-"; the alias source is filed under its target.
+std::string key_for_stem(const std::string& stem, const CardNameIndex& index, const ArtGameData& game_data) {
+  std::string key;
+  if (auto found = index.find(stem); found != index.end() && found->second) {
+    key = *found->second;
+  } else {
+    key = stem;
+    std::ranges::replace(key, '.', '_');
+    std::ranges::replace(key, '-', '_');
+  }
+  if (key == game_data.alias_source) key = game_data.alias_target;
+  return key;
+}
+
+}  // namespace
+
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
+                                             const ArtGameData& game_data) {
+  auto table = parse_card_name_table(game_data.card_names_json);
+  if (!table) return table.failure();
+  const CardNameIndex index = build_card_name_index(*table);
+
+  CardSizeRecord sizes;
+  const std::uint64_t count = archive.entry_count();
+  for (std::uint64_t position = 0; position < count; ++position) {
+    auto entry = archive.open_entry(position);
+    if (!entry) return entry.failure();
+    const std::string& name = entry->name();
+
+    std::string_view file_name = last_component(name);
+    if (!is_art_file(file_name)) continue;
+    if (first_component(name) == "__MACOSX") continue;
+
+    std::string key = key_for_stem(unicode_lower_case(file_name_stem(file_name)), index, game_data);
+    if (!table->contains(key)) continue;
+
+    std::uint64_t& recorded = sizes[key];
+    if (entry->declared_size() <= recorded) {
+      if (recorded == 0) sizes.erase(key);
+      continue;
+    }
+    recorded = entry->declared_size();
+
+    auto bytes = entry->read_whole();
+    if (!bytes) return bytes.failure();
+    std::string target = key + "." + std::string(file_name_extension(file_name));
+    if (auto written = write_atomic(card_folder / target, *bytes); !written) return written.failure();
+  }
+  return sizes;
+}
+
+}  // namespace zephlora

@@ -1,0 +1,21 @@
+#pragma once
+// The card step of the installation: every archive entry that shows a card is written into the card-art
+// folder under the card's key, the largest entry of each card winning.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "artwork/art_game_data.h"
+#include "artwork/zip_archive.h"
+#include "main/result.h"
+
+namespace zephlora {
+
+/// Card key -> uncompressed size of the entry last written for it in this run.
+using CardSizeRecord = std::unordered_map<std::string, std::uint64_t>;
+
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
+                                             const ArtGameData& game_data);
+
+}  // namespace zephlora

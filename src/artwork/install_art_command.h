@@ -1,0 +1,10 @@
+#pragma once
+#include "main/commands.h"
+
+namespace zephlora {
+
+/// The command `install_art`: runs the installation for the data folder on the blocking pool and waits
+/// for it; replies null, or the run's failure text.
+Reply install_art_command(CommandContext& context, const Request& request);
+
+}  // namespace zephlora

@@ -1,0 +1,87 @@
+#include "artwork/install_commons_art.h"
+
+#include <fcntl.h>
+#include <glib.h>
+
+#include <cerrno>
+
+#include "artwork/archive_download.h"
+#include "artwork/art_archive.h"
+#include "artwork/art_errors.h"
+#include "artwork/art_progress.h"
+#include "artwork/card_pictures.h"
+#include "artwork/portraits.h"
+#include "artwork/temporary_folder.h"
+#include "artwork/zip_archive.h"
+#include "build_settings.h"
+#include "main/write_atomic.h"
+
+namespace zephlora {
+
+namespace {
+
+bool marker_present(const std::filesystem::path& card_folder) {
+  std::error_code unknown;  // a presence that cannot be determined counts as absent
+  return std::filesystem::exists(card_folder / art_marker_name, unknown);
+}
+
+std::filesystem::path local_archive_path(const ArtInstallSources& sources) {
+  if (!sources.downloads_folder) return std::filesystem::path(art_archive_file_name);
+  return *sources.downloads_folder / art_archive_file_name;
+}
+
+bool is_existing_file(const std::filesystem::path& path) {
+  std::error_code unknown;
+  return std::filesystem::is_regular_file(path, unknown);
+}
+
+/// The archive file, open for reading: the one in the Downloads folder when it is there (a failure to
+/// open it ends the run without a download), else a fresh download.
+Result<UniqueFd> open_archive_file(ShellServices& shell, const ArtInstallSources& sources,
+                                   const TemporaryFolder& scratch) {
+  const std::filesystem::path local = local_archive_path(sources);
+  if (is_existing_file(local)) {
+    UniqueFd file(::open(local.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) return Failure{art_io_error_to_text(errno, local)};
+    return file;
+  }
+  return download_art_archive(shell, sources.archive_url, scratch.path());
+}
+
+}  // namespace
+
+ArtInstallSources default_art_install_sources() {
+  ArtInstallSources sources{std::nullopt, build_settings::art_archive_url, embedded_art_game_data()};
+  if (const gchar* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) sources.downloads_folder = downloads;
+  return sources;
+}
+
+Status install_commons_art(ShellServices& shell, const std::filesystem::path& data_dir,
+                           const ArtInstallSources& sources) {
+  const std::filesystem::path card_folder = data_dir / card_art_folder_name;
+  if (marker_present(card_folder)) return success();
+
+  std::error_code error;
+  std::filesystem::create_directories(card_folder, error);
+  if (error) return Failure{art_io_error_to_text(error)};
+
+  auto scratch = TemporaryFolder::create_in(data_dir);
+  if (!scratch) return scratch.failure();
+
+  auto archive_file = open_archive_file(shell, sources, *scratch);
+  if (!archive_file) return archive_file.failure();
+
+  emit_art_progress(shell, -1);
+  auto archive = ZipArchive::open(std::move(archive_file).value());
+  if (!archive) return archive.failure();
+
+  auto cards = extract_card_pictures(*archive, card_folder, sources.game_data);
+  if (!cards) return cards.failure();
+  if (cards->empty()) return Failure{"No recognized cards in Commons archive"};
+
+  if (auto portraits = crop_portraits(*archive, card_folder, sources.game_data); !portraits) return portraits;
+
+  return write_atomic(card_folder / art_marker_name, art_marker_content);
+}
+
+}  // namespace zephlora

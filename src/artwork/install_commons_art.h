@@ -1,0 +1,32 @@
+#pragma once
+// One run of the card-art installation: once per data folder, from the archive in the Downloads folder
+// or downloaded, every recognised card picture and the portraits land in "commons-cards", and the
+// marker ".index-v3" records that the run completed.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "artwork/art_game_data.h"
+#include "main/result.h"
+#include "main/shell_services.h"
+
+namespace zephlora {
+
+/// Where a run takes its archive and tables from.
+struct ArtInstallSources {
+  /// The folder searched for the archive; none when it cannot be determined (the bare file name is then
+  /// looked up in the current working folder).
+  std::optional<std::filesystem::path> downloads_folder;
+  /// The address the archive is downloaded from when the Downloads folder does not hold it.
+  std::string archive_url;
+  ArtGameData game_data;
+};
+
+/// The user's Downloads folder, the build's download address and the embedded tables.
+ArtInstallSources default_art_install_sources();
+
+/// Does all the work of one run on the calling thread and blocks until it ends.
+Status install_commons_art(ShellServices& shell, const std::filesystem::path& data_dir,
+                           const ArtInstallSources& sources);
+
+}  // namespace zephlora

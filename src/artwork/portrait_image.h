@@ -1,0 +1,37 @@
+#pragma once
+// The picture work of a portrait: decode a picture from memory, cut out a square, shrink or enlarge it to
+// the portrait size and save it as PNG, keeping the channel layout of the decoded source.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "artwork/portrait_square.h"
+#include "main/result.h"
+
+namespace zephlora {
+
+/// The side of every portrait picture, in pixels.
+inline constexpr std::uint32_t portrait_side = 138;
+
+/// 8-bit pixels, rows without padding; 1 (grey), 2 (grey, alpha), 3 (RGB) or 4 (RGBA) channels.
+struct Picture {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint32_t channels = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+/// Decodes a PNG or JPEG (found from the content, not the name) into its own channel layout.
+Result<Picture> decode_picture(std::span<const std::uint8_t> bytes);
+
+/// The pixels of a square that lies inside the picture.
+Picture crop_square(const Picture& picture, const PortraitSquare& square);
+
+/// Resamples a square picture to side x side: each target pixel averages the source area it covers.
+Picture resize_square(const Picture& square, std::uint32_t side);
+
+/// Encodes the picture as PNG and writes it straight to the path (created or replaced).
+Status save_png(const Picture& picture, const std::filesystem::path& path);
+
+}  // namespace zephlora

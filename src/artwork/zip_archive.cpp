@@ -1,0 +1,83 @@
+#include "artwork/zip_archive.h"
+
+#include <zip.h>
+
+#include "main/error_text.h"
+
+namespace zephlora {
+
+namespace {
+
+std::string zip_error_text(zip_error_t* error) { return zip_error_strerror(error); }
+
+std::string zip_error_text_of_code(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  std::string text = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  return text;
+}
+
+}  // namespace
+
+void ZipEntry::Closer::operator()(zip_file* file) const { zip_fclose(file); }
+void ZipArchive::Closer::operator()(zip* archive) const { zip_discard(archive); }
+
+ZipEntry::~ZipEntry() = default;
+ZipArchive::~ZipArchive() = default;
+
+Result<ZipArchive> ZipArchive::open(UniqueFd file) {
+  int code = 0;
+  zip* archive = zip_fdopen(file.get(), ZIP_RDONLY, &code);
+  if (archive == nullptr) return Failure{zip_error_text_of_code(code)};
+  file.release();  // the archive owns the descriptor now
+  return ZipArchive(archive);
+}
+
+std::uint64_t ZipArchive::entry_count() const {
+  zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+  return count < 0 ? 0 : static_cast<std::uint64_t>(count);
+}
+
+Result<ZipEntry> ZipArchive::open_entry(std::uint64_t index) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive_.get(), index, 0, &stat) != 0) return Failure{zip_error_text(zip_get_error(archive_.get()))};
+  zip_file* file = zip_fopen_index(archive_.get(), index, 0);
+  if (file == nullptr) return Failure{zip_error_text(zip_get_error(archive_.get()))};
+  std::string name = (stat.valid & ZIP_STAT_NAME) ? stat.name : "";
+  std::uint64_t size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+  return ZipEntry(file, std::move(name), size);
+}
+
+std::optional<ZipEntry> ZipArchive::find_entry(std::string_view name) {
+  zip_int64_t index = zip_name_locate(archive_.get(), std::string(name).c_str(), ZIP_FL_ENC_GUESS);
+  if (index < 0) return std::nullopt;
+  auto entry = open_entry(static_cast<std::uint64_t>(index));
+  if (!entry) return std::nullopt;
+  return std::move(entry).value();
+}
+
+Result<std::vector<std::uint8_t>> ZipEntry::read_whole() {
+  if (declared_size_ > zip_entry_size_limit) {
+    return Failure{"Archive entry " + quoted_text(name_) + " declares " + std::to_string(declared_size_) +
+                   " bytes, more than the limit of " + std::to_string(zip_entry_size_limit)};
+  }
+  std::vector<std::uint8_t> bytes(declared_size_);
+  std::uint64_t filled = 0;
+  while (filled < bytes.size()) {
+    zip_int64_t read = zip_fread(file_.get(), bytes.data() + filled, bytes.size() - filled);
+    if (read < 0) return Failure{zip_error_text(zip_file_get_error(file_.get()))};
+    if (read == 0) return Failure{"Archive entry " + quoted_text(name_) + " ends before its declared size"};
+    filled += static_cast<std::uint64_t>(read);
+  }
+  // One more read reaches the end of the data, where the CRC-32 is checked; data beyond the declared
+  // size is refused rather than read on.
+  std::uint8_t probe = 0;
+  zip_int64_t read = zip_fread(file_.get(), &probe, 1);
+  if (read < 0) return Failure{zip_error_text(zip_file_get_error(file_.get()))};
+  if (read > 0) return Failure{"Archive entry " + quoted_text(name_) + " holds more than its declared size"};
+  return bytes;
+}
+
+}  // namespace zephlora

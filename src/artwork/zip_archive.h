@@ -1,0 +1,75 @@
+#pragma once
+// A read-only ZIP archive (libzip): entries by index or by name, each read whole with its CRC-32 checked.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/reply.h"
+#include "main/result.h"
+
+struct zip;
+struct zip_file;
+
+namespace zephlora {
+
+/// The most bytes one entry may decompress to in memory; a larger entry fails its read.
+inline constexpr std::uint64_t zip_entry_size_limit = 256ull * 1024 * 1024;
+
+/// One open entry of an archive.
+class ZipEntry {
+ public:
+  ZipEntry(ZipEntry&&) noexcept = default;
+  ZipEntry& operator=(ZipEntry&&) noexcept = default;
+  ~ZipEntry();
+
+  /// The entry's name as the archive stores it ("/" between folders), UTF-8 when the encoding is known.
+  const std::string& name() const { return name_; }
+  /// The uncompressed size that the archive's directory declares.
+  std::uint64_t declared_size() const { return declared_size_; }
+
+  /// Reads the whole entry, decompressed; fails when the data ends early, runs past the declared size,
+  /// the declared size exceeds the limit, or the CRC-32 does not match.
+  Result<std::vector<std::uint8_t>> read_whole();
+
+ private:
+  friend class ZipArchive;
+  ZipEntry(zip_file* file, std::string name, std::uint64_t declared_size)
+      : file_(file), name_(std::move(name)), declared_size_(declared_size) {}
+
+  struct Closer {
+    void operator()(zip_file* file) const;
+  };
+  std::unique_ptr<zip_file, Closer> file_;
+  std::string name_;
+  std::uint64_t declared_size_ = 0;
+};
+
+class ZipArchive {
+ public:
+  /// Takes over an open, readable file and reads its central directory.
+  static Result<ZipArchive> open(UniqueFd file);
+
+  ZipArchive(ZipArchive&&) noexcept = default;
+  ZipArchive& operator=(ZipArchive&&) noexcept = default;
+  ~ZipArchive();
+
+  std::uint64_t entry_count() const;
+
+  /// Opens the entry at an index of the central directory.
+  Result<ZipEntry> open_entry(std::uint64_t index);
+
+  /// Opens the entry of that exact name; none when the archive cannot give it.
+  std::optional<ZipEntry> find_entry(std::string_view name);
+
+ private:
+  struct Closer {
+    void operator()(zip* archive) const;
+  };
+  explicit ZipArchive(zip* archive) : archive_(archive) {}
+  std::unique_ptr<zip, Closer> archive_;
+};
+
+}  // namespace zephlora

@@ -1,0 +1,245 @@
+// The card step: which archive entries become card pictures, under which name, and which entry wins.
+#include "artwork/card_pictures.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "../support/temp_folder.h"
+#include "test_pictures.h"
+#include "test_zip.h"
+
+namespace zephlora {
+namespace {
+
+using testing::make_jpeg;
+using testing::make_png;
+using testing::read_file;
+using testing::TempFolder;
+using testing::TestZip;
+
+/// A real PNG padded after its end to exactly `size` bytes, so two different pictures can share a size.
+std::string png_of_size(std::uint32_t side, std::size_t size) {
+  std::string bytes = make_png(side, side);
+  if (bytes.size() > size) throw std::runtime_error("picture larger than the wanted size");
+  bytes.resize(size, '\0');
+  return bytes;
+}
+
+Result<ZipArchive> open_archive(const std::filesystem::path& path) {
+  return ZipArchive::open(UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)));
+}
+
+struct Extraction {
+  Result<CardSizeRecord> sizes;
+  std::map<std::string, std::string> files;  // what the card-art folder holds afterwards
+};
+
+Extraction extract(const TestZip& zip, const ArtGameData& game_data = embedded_art_game_data()) {
+  TempFolder folder;
+  zip.write(folder / "cards.zip");
+  std::filesystem::create_directory(folder / "commons-cards");
+  auto archive = open_archive(folder / "cards.zip");
+  if (!archive) return {archive.failure(), {}};
+  Extraction result{extract_card_pictures(*archive, folder / "commons-cards", game_data), {}};
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "commons-cards")) {
+    result.files[entry.path().filename()] = read_file(entry.path());
+  }
+  return result;
+}
+
+struct RecognitionCase {
+  std::string description;
+  std::string entry;
+  std::string written;  // the file it becomes; empty when it is skipped
+};
+
+TEST(CardPictures, RecognisesEntriesByKeyOrNameAndKeepsTheExtension) {
+  const std::vector<RecognitionCase> cases = {
+      {"key in lower case", "kestrava_commons_re/cards/na_00_basic_a_n_1.png", "na_00_basic_a_n_1.png"},
+      {"capital extension kept as it is", "na_00_basic_a_n_1.PNG", "na_00_basic_a_n_1.PNG"},
+      {"jpeg extension", "x/na_00_basic_a_n_1.jpeg", "na_00_basic_a_n_1.jpeg"},
+      {"key in capitals with '-'", "NA-00-BASIC-A-N-2.png", "na_00_basic_a_n_2.png"},
+      {"key with '.' between parts", "na.00.basic.a.n.3.jpg", "na_00_basic_a_n_3.jpg"},
+      {"unshared English name in capitals", "set/DRIFT GLIMMER.jpg", "na_00_basic_a_n_1.jpg"},
+      {"Japanese name", "イツヒムロシ.png", "na_00_basic_a_n_2.png"},
+      {"Korean name", "쾨뛰.jpg", "na_00_basic_a_n_3.jpg"},
+      {"alias source filed under its target", "na_02_brisa_a2_n_1_s9_9.png", "na_02_brisa_a2_n_1_s9_3.png"},
+      {"name shared by two cards", "Crown Sable.png", ""},
+      {"stem that names no card", "na_00_basic_a_n_99.png", ""},
+      {"inside the top folder __MACOSX", "__MACOSX/cards/na_00_basic_a_n_4.png", ""},
+      {"first folder merely begins with __MACOSX", "__MACOSX_old/na_00_basic_a_n_4.png", "na_00_basic_a_n_4.png"},
+      {"__MACOSX compared with letter case", "__macosx/na_00_basic_a_n_4.png", "na_00_basic_a_n_4.png"},
+      {"backslash separates folders", "__MACOSX\\na_00_basic_a_n_4.png", ""},
+      {"gif is not a picture", "na_00_basic_a_n_5.gif", ""},
+      {"no extension", "na_00_basic_a_n_5", ""},
+      {"last component just .png", "cards/.png", ""},
+      {"folder entry", "na_00_basic_a_n_5.png/", ""},
+  };
+  const std::string picture = make_png(16, 16);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TestZip zip;
+    if (test.entry.ends_with("/")) {
+      zip.add_folder(test.entry).add("na_00_basic_a_n_9.png", picture);
+    } else {
+      zip.add(test.entry, picture).add("na_00_basic_a_n_9.png", picture);
+    }
+    auto result = extract(zip);
+    ASSERT_TRUE(result.sizes.ok()) << result.sizes.error();
+    std::map<std::string, std::string> expected = {{"na_00_basic_a_n_9.png", picture}};
+    if (!test.written.empty()) expected[test.written] = picture;
+    EXPECT_EQ(result.files, expected);
+    EXPECT_EQ(result.sizes->size(), expected.size());
+  }
+}
+
+TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
+  const std::string small = make_png(8, 8);
+  const std::string large = make_jpeg(64, 64);
+  const std::string same_a = png_of_size(10, 600);
+  const std::string same_b = png_of_size(12, 600);
+  ASSERT_LT(small.size(), large.size());
+  ASSERT_NE(same_a, same_b);
+
+  struct Case {
+    std::string description;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::map<std::string, std::string> files;
+  };
+  const std::vector<Case> cases = {
+      {"smaller, then larger", {{"na_00_basic_a_n_1.png", small}, {"NA-00-BASIC-A-N-1.png", large}},
+       {{"na_00_basic_a_n_1.png", large}}},
+      {"larger, then smaller", {{"na_00_basic_a_n_1.png", large}, {"Drift Glimmer.png", small}},
+       {{"na_00_basic_a_n_1.png", large}}},
+      {"equal sizes: the first stays", {{"a/na_00_basic_a_n_1.png", same_a}, {"b/na_00_basic_a_n_1.png", same_b}},
+       {{"na_00_basic_a_n_1.png", same_a}}},
+      {"two extensions, the second larger: both stay",
+       {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}},
+       {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}}},
+      {"an empty entry is never written", {{"na_00_basic_a_n_1.png", ""}, {"na_00_basic_a_n_2.png", small}},
+       {{"na_00_basic_a_n_2.png", small}}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TestZip zip;
+    for (const auto& [name, bytes] : test.entries) zip.add(name, bytes);
+    auto result = extract(zip);
+    ASSERT_TRUE(result.sizes.ok()) << result.sizes.error();
+    EXPECT_EQ(result.files, test.files);
+  }
+}
+
+TEST(CardPictures, SizeRecordHoldsTheSizeLastWrittenPerKey) {
+  const std::string small = make_png(8, 8);
+  const std::string large = make_png(48, 48);
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", small).add("na_00_basic_a_n_1.jpg", large).add("na_00_basic_a_n_2.png", small);
+  auto result = extract(zip);
+  ASSERT_TRUE(result.sizes.ok());
+  EXPECT_EQ(*result.sizes, (CardSizeRecord{{"na_00_basic_a_n_1", large.size()}, {"na_00_basic_a_n_2", small.size()}}));
+}
+
+TEST(CardPictures, AnArchiveWithoutCardsGivesAnEmptyRecord) {
+  TestZip zip;
+  zip.add("readme.txt", "hello").add("Crown Sable.png", make_png(8, 8)).add("__MACOSX/na_00_basic_a_n_1.png", "x");
+  auto result = extract(zip);
+  ASSERT_TRUE(result.sizes.ok());
+  EXPECT_TRUE(result.sizes->empty());
+  EXPECT_TRUE(result.files.empty());
+}
+
+TEST(CardPictures, AnEntryFailingItsChecksumEndsTheStepAndEarlierPicturesStay) {
+  const std::string first = make_png(8, 8);
+  const std::string second = make_png(20, 20);
+  TempFolder folder;
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", first, TestZip::Method::Store)
+      .add("na_00_basic_a_n_2.png", second, TestZip::Method::Store)
+      .add("na_00_basic_a_n_3.png", first, TestZip::Method::Store);
+  zip.write(folder / "cards.zip");
+  // Breaks the stored data of the second entry (its pixels, past the PNG signature of the first).
+  testing::corrupt_file_bytes(folder / "cards.zip", second.substr(second.size() - 40, 16));
+  std::filesystem::create_directory(folder / "commons-cards");
+
+  auto archive = open_archive(folder / "cards.zip");
+  ASSERT_TRUE(archive.ok());
+  auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data());
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "CRC error");
+  EXPECT_EQ(testing::entries_of(folder / "commons-cards"), (std::set<std::string>{"na_00_basic_a_n_1.png"}));
+}
+
+TEST(CardPictures, EntryNamesCannotWriteOutsideTheCardFolder) {
+  const std::string picture = make_png(8, 8);
+  TempFolder folder;
+  const auto data_dir = folder / "data";
+  std::filesystem::create_directories(data_dir / "commons-cards");
+  TestZip zip;
+  zip.add("../../na_00_basic_a_n_1.png", picture)
+      .add("../outside.png", picture)
+      .add((folder / "escaped.png").string(), picture)
+      .add("/" + (folder / "na_00_basic_a_n_2.png").string().substr(1), picture)
+      .add_link("na_00_basic_a_n_3.png", (folder / "link-target.png").string())
+      .add("..\\..\\na_00_basic_a_n_4.png", picture);
+  zip.write(folder / "cards.zip");
+
+  auto archive = open_archive(folder / "cards.zip");
+  ASSERT_TRUE(archive.ok());
+  auto result = extract_card_pictures(*archive, data_dir / "commons-cards", embedded_art_game_data());
+  ASSERT_TRUE(result.ok()) << result.error();
+
+  EXPECT_EQ(testing::entries_of(folder.path()), (std::set<std::string>{"cards.zip", "data"}));
+  EXPECT_EQ(testing::entries_of(data_dir), (std::set<std::string>{"commons-cards"}));
+  EXPECT_EQ(testing::entries_of(data_dir / "commons-cards"),
+            (std::set<std::string>{"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png",
+                                   "na_00_basic_a_n_4.png"}));
+  // The link entry is written as a plain file holding the entry's bytes, never as a link.
+  const auto link_entry = data_dir / "commons-cards" / "na_00_basic_a_n_3.png";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link_entry)));
+  EXPECT_EQ(read_file(link_entry), (folder / "link-target.png").string());
+}
+
+TEST(CardPictures, EntriesLargerThanTheLimitOrTheirDeclaredSizeFail) {
+  const std::string picture = make_png(64, 64);
+  struct Case {
+    std::string description;
+    std::uint32_t declared;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"declares more than the limit", 0xFFFFFFF0u, "declares 4294967280 bytes, more than the limit"},
+      {"holds more than it declares", 100, "\"na_00_basic_a_n_1.png\" holds more than its declared size"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TempFolder folder;
+    TestZip zip;
+    zip.add("na_00_basic_a_n_1.png", picture);
+    zip.write(folder / "cards.zip");
+    testing::set_declared_size(folder / "cards.zip", "na_00_basic_a_n_1.png", test.declared);
+    std::filesystem::create_directory(folder / "commons-cards");
+
+    auto archive = open_archive(folder / "cards.zip");
+    ASSERT_TRUE(archive.ok()) << archive.error();
+    auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data());
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find(test.text), std::string::npos) << result.error();
+    EXPECT_TRUE(testing::entries_of(folder / "commons-cards").empty());
+  }
+}
+
+TEST(CardPictures, ADefectiveCardTableEndsTheStepBeforeAnyEntry) {
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", make_png(8, 8));
+  ArtGameData game_data = embedded_art_game_data();
+  game_data.card_names_json = R"({"na_00_basic_a_n_1": "not a list"})";
+  auto result = extract(zip, game_data);
+  ASSERT_FALSE(result.sizes.ok());
+  EXPECT_NE(result.sizes.error().find("type must be array"), std::string::npos) << result.sizes.error();
+  EXPECT_TRUE(result.files.empty());
+}
+
+}  // namespace
+}  // namespace zephlora

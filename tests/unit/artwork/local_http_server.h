@@ -1,0 +1,46 @@
+#pragma once
+// A small HTTP/1.1 server on 127.0.0.1 for the download tests: it answers every request with one
+// prepared response, sent in pieces of a chosen size, and can close the connection early.
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace zephlora::testing {
+
+struct PreparedResponse {
+  int status = 200;
+  std::string body;
+  /// The Content-Length sent; the body's size when none is given; no header at all when negative.
+  std::optional<long long> content_length;
+  /// The body is sent in pieces of this size, each with its own send.
+  std::size_t piece_size = 64 * 1024;
+  /// Only this many body bytes are sent before the connection is closed (the whole body when none).
+  std::optional<std::size_t> close_after;
+};
+
+class LocalHttpServer {
+ public:
+  explicit LocalHttpServer(PreparedResponse response);
+  ~LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  /// "http://127.0.0.1:<port>" + path.
+  std::string url(const std::string& path = "/kestrava_commons_re.zip") const;
+  int requests() const { return requests_; }
+
+ private:
+  void serve();
+  void answer(int connection);
+
+  PreparedResponse response_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<int> requests_{0};
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+}  // namespace zephlora::testing
