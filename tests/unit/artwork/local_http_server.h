@@ -13,11 +13,11 @@ struct PreparedResponse {
   int status = 200;
   std::string body;
   /// The Content-Length sent; the body's size when none is given; no header at all when negative.
-  std::optional<long long> content_length;
+  std::optional<long long> content_length = std::nullopt;
   /// The body is sent in pieces of this size, each with its own send.
   std::size_t piece_size = 64 * 1024;
   /// Only this many body bytes are sent before the connection is closed (the whole body when none).
-  std::optional<std::size_t> close_after;
+  std::optional<std::size_t> close_after = std::nullopt;
 };
 
 class LocalHttpServer {

@@ -1,0 +1,117 @@
+// The download against a real HTTP server on 127.0.0.1: progress events, failure statuses, and
+// transfers that end early.
+#include "artwork/archive_download.h"
+
+#include <gtest/gtest.h>
+
+#include "install_fixture.h"
+#include "local_http_server.h"
+#include "test_pictures.h"
+#include "test_zip.h"
+
+namespace zephlora {
+namespace {
+
+using testing::InstallFixture;
+using testing::LocalHttpServer;
+using testing::PreparedResponse;
+using testing::read_file;
+using testing::TestZip;
+
+/// A card-art archive of exactly `size` bytes: one card picture and a stored filler entry.
+std::string archive_of_size(std::size_t size) {
+  const std::string picture = testing::make_png(32, 32);
+  testing::TempFolder folder;
+  auto build = [&](std::size_t filler) {
+    std::string bytes(filler, '\0');
+    for (std::size_t index = 0; index < filler; ++index) bytes[index] = static_cast<char>((index * 131) >> 7);
+    TestZip zip;
+    zip.add("kestrava_commons_re/na_00_basic_a_n_1.png", picture).add("filler.bin", bytes, TestZip::Method::Store);
+    zip.write(folder / "archive.zip");
+    return read_file(folder / "archive.zip");
+  };
+  const std::size_t overhead = build(0).size();
+  std::string archive = build(size - overhead);
+  if (archive.size() != size) throw std::runtime_error("archive size not reached");
+  return archive;
+}
+
+TEST(ArchiveDownload, ReportsTheStartEveryFurtherFourMebibytesAndTheUnpacking) {
+  struct Case {
+    std::size_t size;
+    nlohmann::json events;
+  };
+  const std::vector<Case> cases = {
+      {10 * 1024 * 1024, nlohmann::json::array({0, 4, 8, -1})},
+      {4194303, nlohmann::json::array({0, -1})},
+      {4194304, nlohmann::json::array({0, 4, -1})},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.size);
+    InstallFixture fixture;
+    LocalHttpServer server({.body = archive_of_size(test.size), .piece_size = 65536});
+    fixture.sources.archive_url = server.url();
+
+    Status status = fixture.run();
+    ASSERT_TRUE(status.ok()) << status.error();
+    EXPECT_EQ(fixture.progress(), test.events);
+    EXPECT_TRUE(std::filesystem::exists(fixture.card_folder / "na_00_basic_a_n_1.png"));
+    EXPECT_TRUE(fixture.temporary_folders().empty());
+  }
+}
+
+TEST(ArchiveDownload, FailuresEndTheRunWithATextAndLeaveNoTemporaryFolder) {
+  const std::string archive = archive_of_size(300000);
+  struct Case {
+    std::string description;
+    PreparedResponse response;
+    std::string text;
+    nlohmann::json events;
+  };
+  const std::vector<Case> cases = {
+      {"status 404", {.status = 404, .body = "missing"}, "The requested URL returned error: 404",
+       nlohmann::json::array()},
+      {"status 500", {.status = 500, .body = "broken"}, "The requested URL returned error: 500",
+       nlohmann::json::array()},
+      {"closes before its declared length", {.body = archive, .close_after = 100000},
+       "transfer closed with 200000 bytes remaining to read", nlohmann::json::array({0})},
+      {"closes early without a declared length", {.body = archive, .content_length = -1, .close_after = 100000},
+       "Not a zip archive", nlohmann::json::array({0, -1})},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    InstallFixture fixture;
+    LocalHttpServer server(test.response);
+    fixture.sources.archive_url = server.url();
+
+    Status status = fixture.run();
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().find(test.text), std::string::npos) << status.error();
+    const bool client_failure = test.events.empty() || test.events.back() != -1;
+    if (client_failure) {
+      EXPECT_NE(status.error().find(" for url (" + server.url() + ")"), std::string::npos) << status.error();
+    }
+    EXPECT_EQ(fixture.progress(), test.events);
+    EXPECT_TRUE(fixture.temporary_folders().empty());
+    EXPECT_FALSE(std::filesystem::exists(fixture.card_folder / ".index-v3"));
+  }
+}
+
+TEST(ArchiveDownload, StreamsTheBodyToDownloadZipAndOpensItForReading) {
+  testing::TempFolder folder;
+  testing::FakeShellServices shell;
+  std::string body(5 * 1024 * 1024 + 17, 'z');
+  LocalHttpServer server({.body = body, .piece_size = 10000});
+
+  auto file = download_art_archive(shell, server.url(), folder.path());
+  ASSERT_TRUE(file.ok()) << file.error();
+  EXPECT_EQ(read_file(folder / "download.zip"), body);
+  char first = 0;
+  EXPECT_EQ(::pread(file->get(), &first, 1, 0), 1);
+  EXPECT_EQ(first, 'z');
+  ASSERT_EQ(shell.events.size(), 2u);
+  EXPECT_EQ(shell.events[1].second, nlohmann::json(4));
+}
+
+}  // namespace
+}  // namespace zephlora
