@@ -19,6 +19,7 @@ namespace {
 
 /// The whole file, or the I/O error's text.
 Result<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path) {
+  if (has_nul_byte(path)) return Failure{errno_to_text(EINVAL)};
   UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
   if (!fd.valid()) return Failure{errno_to_text(errno)};
   struct stat status;

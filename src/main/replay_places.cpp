@@ -11,7 +11,12 @@ namespace zephlora {
 
 std::filesystem::path imports_folder(const Store& store) { return store.data_dir / "imports"; }
 
+bool has_nul_byte(const std::filesystem::path& path) {
+  return path.native().find('\0') != std::string::npos;
+}
+
 Result<std::filesystem::path> canonical_path(const std::filesystem::path& path) {
+  if (has_nul_byte(path)) return Failure{errno_to_text(EINVAL)};
   char* resolved = ::realpath(path.c_str(), nullptr);
   if (resolved == nullptr) return Failure{errno_to_text(errno)};
   std::filesystem::path canonical(resolved);

@@ -84,6 +84,7 @@ TEST_F(ImportFilesTest, UnreadableFileStopsTheImport) {
   } cases[] = {
       {outside / "folder.reply", errno_to_text(EISDIR)},
       {outside / "vanished.reply", errno_to_text(ENOENT)},
+      {(outside / "third.reply").string() + std::string(1, '\0') + ".reply", errno_to_text(EINVAL)},  // never the shorter path
   };
   for (const auto& c : cases) {
     fs::remove_all(imports);

@@ -55,6 +55,7 @@ TEST_F(ReadReplayTest, ReadsOnlyFromTheTwoPlaces) {
       {root + "/absent.reply", missing},
       {root + "/absent.txt", missing},
       {"", missing},
+      {root + "/direct.reply" + std::string(1, '\0') + ".reply", "failure: " + errno_to_text(EINVAL)},
   };
   for (const auto& c : cases) EXPECT_EQ(outcome(store, c.path), c.expected) << c.path;
 }
