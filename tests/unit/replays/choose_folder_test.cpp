@@ -1,5 +1,8 @@
 #include "main/choose_folder.h"
 
+#include <future>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "main/utf8_lossy.h"
@@ -68,6 +71,23 @@ TEST_F(ChooseFolderTest, FolderThatIsNotUtf8FailsAfterTakingEffect) {
   ASSERT_FALSE(image.ok());
   EXPECT_EQ(image.error(), "path contains invalid UTF-8 characters");
   EXPECT_EQ(store.folder, replays);
+}
+
+TEST_F(ChooseFolderTest, SwapWaitsForTheReplayFolderLock) {
+  shell.folder_answer = outside;
+  std::unique_lock held(store.folder_lock);  // as a running listing holds it
+  auto chosen = std::async(std::launch::async, [&] { return choose_folder(store, shell, FolderPurpose::Replays); });
+  // The file is written first; then the swap waits.
+  for (int tries = 0; tries < 500 && read_file(data / "folder.txt") != outside.string(); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(read_file(data / "folder.txt"), outside.string());
+  EXPECT_EQ(chosen.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  EXPECT_EQ(store.folder, replays);
+  held.unlock();
+  const auto result = chosen.get();
+  ASSERT_TRUE(result.ok()) << result.error();
+  EXPECT_EQ(store.folder_copy(), outside);
 }
 
 TEST(Utf8Lossy, ReplacesEachIllFormedPartWithOneReplacementCharacter) {
