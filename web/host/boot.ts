@@ -1,20 +1,12 @@
 // Sets the page up against the real shell, worker and timers. The interface script imports this module
 // after the bridge and before it mounts the views.
-import type { ArtIndex } from "../art/artIndex";
+import { artProgress, matchArtFiles, prepareArt } from "../art/art";
 import type { DecoderWorker } from "../library/decodeReplay";
 import type { AppApi } from "./appApi";
 import { callHost, shellApi } from "./bridge";
 import { sharer } from "../sharing/sharer";
 import { createPage } from "./page";
 import { changeBus, notifyChanged, state } from "./state";
-
-// Card art is wired here once its module exists; until then the start-up lists the art files but matches
-// none and prepares nothing.
-const art = {
-  matchArtFiles: (_paths: string[]): ArtIndex => ({ paths: {}, editions: {} }),
-  prepareArt: async (): Promise<void> => {},
-  artProgress: (): void => {},
-};
 
 const page = createPage({
   callHost,
@@ -23,7 +15,7 @@ const page = createPage({
   changeBus,
   notifyChanged,
   decoderWorker: new Worker("worker.js") as DecoderWorker,
-  art,
+  art: { matchArtFiles, prepareArt, artProgress },
   sharer,
   keys: window,
   setInterval: (run, ms) => setInterval(run, ms),
