@@ -1,0 +1,129 @@
+// The scan pipeline in the program's own web view: the page's scan library over the real bridge and the
+// real `inventory` and `read_replay` commands, against 1,000 realistic replays, beside `find -printf` over
+// the same folders and the decoder's own buildGame in the same engine. Prints figures; never passes or
+// fails on time.
+// Run: scripts/with-desktop.sh build/scan_bench [count]
+#include <glib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "main/commands.h"
+#include "main/settings.h"
+#include "main/store.h"
+#include "shell/app_context.h"
+#include "shell/application.h"
+#include "shell/web_context.h"
+
+namespace fs = std::filesystem;
+using namespace zephlora;
+
+namespace {
+
+/// Writes `count` fixture replays into `folder` with the fixture builder; returns their size in bytes.
+std::uint64_t write_fixtures(const fs::path& folder, int count, int first_seed) {
+  std::string command = "cd '" SCAN_BENCH_SOURCE_DIR "' && npx tsx bench/scan/fixtures.ts '" + folder.string() +
+                        "' " + std::to_string(count) + " " + std::to_string(first_seed);
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return 0;
+  char line[64] = {};
+  std::uint64_t bytes = std::fgets(line, sizeof line, pipe) ? std::strtoull(line, nullptr, 10) : 0;
+  return ::pclose(pipe) == 0 ? bytes : 0;
+}
+
+/// Milliseconds of one `find -printf` over the replay folder and the imports folder, output read whole.
+double time_find(const fs::path& replays, const fs::path& imports) {
+  std::string replays_text = replays.string(), imports_text = imports.string();
+  const char* argv[] = {"find", replays_text.c_str(), imports_text.c_str(), "-printf", "%p %s %T@\n", nullptr};
+  gchar* out = nullptr;
+  gint status = 0;
+  auto start = std::chrono::steady_clock::now();
+  bool ran = g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out,
+                          nullptr, &status, nullptr);
+  auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  g_free(out);
+  return ran && status == 0 ? elapsed : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  char pattern[] = "/tmp/zephlora-scan-bench.XXXXXX";
+  fs::path root = g_mkdtemp(pattern);
+  fs::path replays = root / "replays", imports = root / "data" / "imports", spare = root / "spare";
+  fs::create_directories(replays);
+  fs::create_directories(imports);
+  std::uint64_t bytes = write_fixtures(replays, count, 1);
+  if (bytes == 0 || write_fixtures(spare, 1, count + 1) == 0) {
+    std::fprintf(stderr, "could not write the fixture replays\n");
+    fs::remove_all(root);
+    return 1;
+  }
+
+  Store store;
+  store.data_dir = root / "data";
+  store.folder = replays;
+  store.settings = default_settings();
+
+  auto context = shell::assemble_app_context();
+  if (!context.ok()) {
+    std::fprintf(stderr, "%s\n", context.error().c_str());
+    return 1;
+  }
+  context->window.page = "index.html";
+  shell::WebContextOptions web;
+  web.extension_dir = SCAN_BENCH_EXTENSION_DIR;
+  web.website_data_dir = root / "webview-data";
+  web.cache_dir = root / "webview-cache";
+  web.security_policy = context->security_policy;
+
+  shell::Application application("org.kestrava.tracker.scanbench" + std::to_string(::getpid()));
+  application.set_web_context_options(web);
+  application.set_dispatcher([&](Request request, Responder respond) {
+    const auto& arguments = std::get<nlohmann::json>(request.arguments);
+    if (request.command == "bench_setup") {
+      respond(nlohmann::json{{"count", count}, {"bytes", bytes}});
+      return true;
+    }
+    if (request.command == "bench_find") {
+      nlohmann::json samples = nlohmann::json::array();
+      for (int i = 0; i < arguments.value("repeats", 15); ++i) samples.push_back(time_find(replays, imports));
+      respond(samples);
+      return true;
+    }
+    if (request.command == "bench_add_file") {
+      for (const auto& entry : fs::directory_iterator(spare)) fs::rename(entry.path(), imports / "new.reply");
+      respond(nlohmann::json(nullptr));
+      return true;
+    }
+    return invoke_handler(CommandContext{store, application.services()}, std::move(request), std::move(respond));
+  });
+  int status = 1;
+  application.set_setup_hook([&](shell::Application& app) {
+    app.listen_once("result", [&](const std::string& payload) {
+      auto result = nlohmann::json::parse(payload);
+      if (result.contains("error")) {
+        std::fprintf(stderr, "benchmark failed: %s\n", result.at("error").get<std::string>().c_str());
+      } else {
+        for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
+        status = 0;
+      }
+      app.exit(status);
+    });
+  });
+  auto ran = application.run(std::move(context).value(), "scan_bench");
+  fs::remove_all(root);
+  if (!ran.ok()) {
+    std::fprintf(stderr, "%s\n", ran.error().c_str());
+    return 1;
+  }
+  return status;
+}
