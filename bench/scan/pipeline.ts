@@ -14,6 +14,9 @@ export interface ScanFigures {
   decodeMs: number;
   listed: number;
   cached: number;
+  /** decodes that failed, and the first failure's text */
+  failures: number;
+  firstFailure?: string;
 }
 
 export interface BaselineFigures {
@@ -30,7 +33,7 @@ async function timed<T>(run: () => Promise<T>): Promise<{ ms: number; result: T 
 }
 
 export function createScanBench(callHost: CallHost) {
-  const spent = { readMs: 0, decodeMs: 0 };
+  const spent = { readMs: 0, decodeMs: 0, failures: 0, firstFailure: undefined as string | undefined };
   const decodeReplay = createDecodeReplay(new Worker("worker.js") as DecoderWorker);
   const cells = { games: [] as GameRecord[], loadingCount: 0, appConfig: undefined };
   const library = createReplayLibrary({
@@ -41,9 +44,16 @@ export function createScanBench(callHost: CallHost) {
       return read.result;
     },
     decodeReplay: async (bytes) => {
-      const decoded = await timed(() => decodeReplay(bytes));
-      spent.decodeMs += decoded.ms;
-      return decoded.result;
+      const start = performance.now();
+      try {
+        return await decodeReplay(bytes);
+      } catch (failure) {
+        spent.failures += 1;
+        spent.firstFailure ??= String((failure as Error)?.message ?? failure);
+        throw failure;
+      } finally {
+        spent.decodeMs += performance.now() - start;
+      }
     },
     cells,
     notifyChanged: () => {},
@@ -52,7 +62,7 @@ export function createScanBench(callHost: CallHost) {
 
   return {
     async scan(): Promise<ScanFigures> {
-      spent.readMs = spent.decodeMs = 0;
+      Object.assign(spent, { readMs: 0, decodeMs: 0, failures: 0, firstFailure: undefined });
       const { ms } = await timed(() => library.queueScan());
       return { ms, ...spent, listed: cells.games.length, cached: library.scanCache.cache.size };
     },

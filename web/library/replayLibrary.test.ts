@@ -296,6 +296,14 @@ describe("decodeReplay", () => {
     expect((await decoded).Time).toBe(3);
   });
 
+  it("sends a copy when the engine refuses to transfer the buffer", async () => {
+    const worker = new WorkerShim(decodeHandler);
+    const bytes = replayBytes({ time: 4 }).buffer as ArrayBuffer;
+    worker.pinned.add(bytes);
+    expect((await createDecodeReplay(worker)(bytes)).Time).toBe(4);
+    expect(worker.requests).toBe(1);
+  });
+
   it("rejects with the worker's failure text", async () => {
     const worker = new WorkerShim(decodeHandler);
     await expect(createDecodeReplay(worker)(brokenReplay.slice().buffer)).rejects.toThrow("Invalid replay header");
