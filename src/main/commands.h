@@ -54,6 +54,10 @@ using Responder = std::function<void(Reply)>;
 /// command and from a worker thread for an asynchronous one.
 bool invoke_handler(CommandContext context, Request request, Responder respond);
 
+/// invoke_handler over a given table (tests use small tables of their own).
+bool dispatch_request(const std::vector<CommandSpec>& table, CommandContext context, Request request,
+                      Responder respond);
+
 /// The failure text the shell answers when invoke_handler returns false.
 inline std::string command_not_found_text(std::string_view name) {
   return "Command " + std::string(name) + " not found";

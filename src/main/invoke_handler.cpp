@@ -7,8 +7,8 @@ namespace zephlora {
 
 namespace {
 
-const CommandSpec* find_command(std::string_view name) {
-  for (const auto& spec : command_table()) {
+const CommandSpec* find_command(const std::vector<CommandSpec>& table, std::string_view name) {
+  for (const auto& spec : table) {
     if (spec.name == name) return &spec;
   }
   return nullptr;
@@ -29,7 +29,12 @@ Reply run_body(const CommandSpec& spec, CommandContext& context, const Request& 
 }  // namespace
 
 bool invoke_handler(CommandContext context, Request request, Responder respond) {
-  const CommandSpec* spec = find_command(request.command);
+  return dispatch_request(command_table(), context, std::move(request), std::move(respond));
+}
+
+bool dispatch_request(const std::vector<CommandSpec>& table, CommandContext context, Request request,
+                      Responder respond) {
+  const CommandSpec* spec = find_command(table, request.command);
   if (spec == nullptr) return false;
   if (spec->kind == CommandKind::Synchronous) {
     respond(run_body(*spec, context, request));

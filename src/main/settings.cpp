@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 
+#include "main/read_whole_file.h"
 #include "main/utf8.h"
 
 namespace zephlora {
@@ -16,14 +15,6 @@ namespace {
 constexpr int maximum_nesting = 128;
 constexpr std::array<std::uint64_t, 8> zoom_percents = {75, 90, 100, 110, 125, 150, 175, 200};
 constexpr std::uint64_t default_zoom = 100;
-
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return text;
-}
 
 /// One JSON value with nothing but white space after it and at most 128 levels of nesting; a key
 /// given twice in one object keeps its last value. None when the text is not such a value.

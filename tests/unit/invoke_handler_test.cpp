@@ -58,3 +58,84 @@ TEST(InvokeHandler, TableNamesAreUnique) {
 
 }  // namespace
 }  // namespace zephlora
+
+namespace zephlora {
+namespace {
+
+struct Answers {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::pair<std::thread::id, Reply>> replies;
+
+  Responder responder() {
+    return [this](Reply reply) {
+      std::lock_guard lock(mutex);
+      replies.emplace_back(std::this_thread::get_id(), std::move(reply));
+      changed.notify_all();
+    };
+  }
+  void wait_for(std::size_t count) {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return replies.size() >= count; }));
+  }
+};
+
+TEST(Dispatch, AsynchronousCommandAnswersLaterFromAWorker) {
+  Harness harness;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  const std::vector<CommandSpec> table = {
+      {"slow", CommandKind::Asynchronous, [released](CommandContext&, const Request& request) -> Reply {
+         released.wait();
+         return std::get<nlohmann::json>(request.arguments)["echo"];
+       }}};
+  Answers answers;
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"slow", nlohmann::json{{"echo", 7}}}, answers.responder()));
+  EXPECT_TRUE(answers.replies.empty());  // returned before the task ran
+  release.set_value();
+  answers.wait_for(1);
+  EXPECT_NE(answers.replies[0].first, std::this_thread::get_id());
+  EXPECT_EQ(std::get<nlohmann::json>(answers.replies[0].second), 7);
+}
+
+TEST(Dispatch, SeveralTasksOfOneCommandRunAtOnce) {
+  Harness harness;
+  // Each task waits until all three have started: this finishes only when they run side by side.
+  std::mutex mutex;
+  std::condition_variable all_started;
+  int started = 0;
+  const std::vector<CommandSpec> table = {{"meet", CommandKind::Asynchronous, [&](CommandContext&, const Request&) -> Reply {
+                                             std::unique_lock lock(mutex);
+                                             ++started;
+                                             all_started.notify_all();
+                                             bool met = all_started.wait_for(lock, std::chrono::seconds(10),
+                                                                             [&] { return started == 3; });
+                                             return nlohmann::json(met);
+                                           }}};
+  Answers answers;
+  for (int request = 0; request < 3; ++request) {
+    ASSERT_TRUE(dispatch_request(table, harness.context, Request{"meet", nlohmann::json::object()}, answers.responder()));
+  }
+  answers.wait_for(3);
+  for (auto& [thread, reply] : answers.replies) EXPECT_EQ(std::get<nlohmann::json>(reply), true);
+}
+
+TEST(Dispatch, AnExceptionInABodyBecomesItsFailureText) {
+  Harness harness;
+  const std::vector<CommandSpec> table = {
+      {"throws", CommandKind::Synchronous,
+       [](CommandContext&, const Request&) -> Reply { return nlohmann::json::parse("{"); }},
+      {"throws_later", CommandKind::Asynchronous,
+       [](CommandContext&, const Request&) -> Reply { throw std::runtime_error("disk on fire"); }}};
+  Answers answers;
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"throws", nlohmann::json::object()}, answers.responder()));
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"throws_later", nlohmann::json::object()},
+                               answers.responder()));
+  answers.wait_for(2);
+  ASSERT_TRUE(std::holds_alternative<Failure>(answers.replies[0].second));
+  EXPECT_FALSE(std::get<Failure>(answers.replies[0].second).text.empty());
+  EXPECT_EQ(std::get<Failure>(answers.replies[1].second).text, "disk on fire");
+}
+
+}  // namespace
+}  // namespace zephlora

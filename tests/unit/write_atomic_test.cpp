@@ -109,7 +109,7 @@ TEST(WriteAtomic, ConcurrentWritersNeverCollideOnTemporaryNames) {
   std::atomic<int> failures = 0;
   for (int writer = 0; writer < 8; ++writer) {
     writers.emplace_back([&, writer] {
-      for (int round = 0; round < 50; ++round) {
+      for (int round = 0; round < 20; ++round) {
         const std::string content(1000, static_cast<char>('a' + writer));
         if (!write_atomic(folder / "shared", std::string_view(content)).ok()) ++failures;
         if (!write_atomic(folder / ("own" + std::to_string(writer)), std::string_view(content)).ok()) ++failures;

@@ -1,0 +1,42 @@
+#pragma once
+// Start-up of the host, the parts that need no GTK. The shell's main (src/shell/main.cpp) wires them in
+// this order:
+//
+//   1. bool smoke = smoke_flag(argc, argv);
+//   2. create the GtkApplication (application id "org.kestrava.tracker") and set the setup and
+//      page-load hooks, each with its own copy of `smoke`;
+//   3. add the single-instance hand-over (focus_main_window) - it takes effect when the application
+//      is registered in step 7;
+//   4. std::unique_ptr<Store> store = open_journal_profile_or_exit();
+//      (data folder, "imports", replay folder, settings; fatal "Open journal profile" exit 101)
+//   5. keep the Store for the whole run and route every page request to
+//      invoke_handler(CommandContext{*store, shell}, request, responder); when it returns false answer
+//      Failure{command_not_found_text(name)};
+//   6. assemble_context_on_thread([&] { ...build the configuration, page resources, schemes... });
+//      (8 MiB stack; fatal exits as start-up requires)
+//   7. register and run the application; a registration failure ends with
+//      fatal_exit(run_failure_message, <the shell's error text>); a second instance exits 0.
+#include <memory>
+#include <string_view>
+
+#include "main/context_thread.h"
+#include "main/fatal_exit.h"
+#include "main/journal_profile.h"
+#include "main/profile_environment.h"
+#include "main/store.h"
+
+namespace zephlora {
+
+inline constexpr std::string_view smoke_argument = "--native-smoke";
+inline constexpr std::string_view journal_profile_message = "Open journal profile";
+inline constexpr std::string_view run_failure_message = "Run zephlora";
+
+/// True only when some argument (the program's path included) is exactly "--native-smoke" and a
+/// data-folder override is set.
+bool smoke_flag(int argc, const char* const* argv);
+
+/// open_journal_profile with this process's environment; on failure writes
+/// `Open journal profile: "<reason>"` to standard error and exits with code 101.
+std::unique_ptr<Store> open_journal_profile_or_exit();
+
+}  // namespace zephlora
