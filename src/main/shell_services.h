@@ -54,8 +54,9 @@ class ShellServices {
   /// Sends an event to the page (e.g. "art-progress" with a number).
   virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
 
-  /// Lets the page load one local file through the asset scheme.
-  virtual void grant_asset(const std::filesystem::path& file) = 0;
+  /// Lets the page load one local file through the asset scheme. Fails (and grants nothing) when the
+  /// path is not a regular file or is a symbolic link.
+  virtual Status grant_asset(const std::filesystem::path& file) = 0;
 
   // Native dialogs, each run on a thread of its own and awaited. None when cancelled.
   virtual std::optional<std::filesystem::path> pick_folder() = 0;

@@ -60,7 +60,7 @@ void handle_invoke(WebKitUserMessage* message, const BridgeTargets& targets) {
   std::string name = command;
   Responder respond = responder_for(message);
   if (!targets.dispatch || !targets.dispatch(std::move(request), respond))
-    respond(Failure{"Command " + name + " not found"});
+    respond(Failure{command_not_found_text(name)});
 }
 
 void handle_emit(WebKitUserMessage* message, const BridgeTargets& targets) {

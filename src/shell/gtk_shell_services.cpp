@@ -79,7 +79,7 @@ void GtkShellServices::emit(std::string_view event, const nlohmann::json& payloa
   });
 }
 
-void GtkShellServices::grant_asset(const std::filesystem::path& file) { (void)grants_.grant(file); }
+Status GtkShellServices::grant_asset(const std::filesystem::path& file) { return grants_.grant(file); }
 
 std::optional<std::filesystem::path> GtkShellServices::pick_folder() {
   return on_window_thread([this] {

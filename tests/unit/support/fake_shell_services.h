@@ -19,9 +19,10 @@ class FakeShellServices : public ShellServices {
     std::lock_guard lock(mutex);
     events.emplace_back(std::string(event), payload);
   }
-  void grant_asset(const std::filesystem::path& file) override {
+  Status grant_asset(const std::filesystem::path& file) override {
     std::lock_guard lock(mutex);
     granted.push_back(file);
+    return success();
   }
   std::optional<std::filesystem::path> pick_folder() override {
     ++folder_dialogs;
