@@ -39,7 +39,8 @@ class ArtWalk {
     if (std::filesystem::is_directory(status)) return walk(entry.path());
     if (!std::filesystem::is_regular_file(status) || !is_art_file(entry.path().native())) return success();
     if (!is_valid_utf8(entry.path().native())) return Failure{invalid_path_text};
-    shell_.grant_asset(entry.path());
+    // A file the shell refuses to grant is left out, silently.
+    if (!shell_.grant_asset(entry.path()).ok()) return success();
     paths_.push_back(entry.path().native());
     return success();
   }

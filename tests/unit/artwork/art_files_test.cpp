@@ -106,6 +106,19 @@ TEST(ArtFiles, ListsRegularPictureFilesDepthFirstInstalledFirstAndGrantsEach) {
   EXPECT_EQ(granted, listed);
 }
 
+TEST(ArtFiles, AFileTheShellRefusesToGrantIsLeftOut) {
+  TempFolder folder;
+  const auto cards = folder / "commons-cards";
+  std::filesystem::create_directories(cards);
+  write_file(cards / "kept.png", "picture");
+  write_file(cards / "refused.png", "picture");
+  Listing listing;
+  listing.store.data_dir = folder.path();
+  listing.store.settings = {{"Images", ""}};
+  listing.shell.refused_grants.insert(cards / "refused.png");
+  EXPECT_EQ(texts_of(listing.run()), std::vector<std::string>{(cards / "kept.png").string()});
+}
+
 TEST(ArtFiles, AMissingImageFolderAndARootThatIsALink) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "real-cards");

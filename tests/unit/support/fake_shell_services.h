@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ class FakeShellServices : public ShellServices {
   }
   Status grant_asset(const std::filesystem::path& file) override {
     std::lock_guard lock(mutex);
+    if (refused_grants.contains(file)) return Failure{"Not a granted file"};
     granted.push_back(file);
     return success();
   }
@@ -67,6 +69,7 @@ class FakeShellServices : public ShellServices {
   std::mutex mutex;
   std::vector<std::pair<std::string, nlohmann::json>> events;
   std::vector<std::filesystem::path> granted;
+  std::set<std::filesystem::path> refused_grants;  // grant_asset fails for these
   std::optional<std::filesystem::path> folder_answer;
   std::optional<std::vector<std::filesystem::path>> files_answer;
   std::optional<std::filesystem::path> save_answer;
