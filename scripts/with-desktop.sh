@@ -9,4 +9,7 @@ chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" \
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 inner='eval "$(printf %s zephlora-test | gnome-keyring-daemon --unlock --components=secrets)"; export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK; exec "$@"'
-exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- sh -c "$inner" sh "$@"
+# Not exec: the scratch folder is removed when the command has ended.
+status=0
+xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
+exit "$status"
