@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <future>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -51,9 +52,22 @@ TEST(InvokeHandler, BindingFailureIsTheReplyAndTheBodyDoesNotRun) {
             "invalid args `name` for command `link`: invalid type: integer `5`, expected a string");
 }
 
-TEST(InvokeHandler, TableNamesAreUnique) {
+TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
+  const std::map<std::string_view, CommandKind> twelve = {
+      {"config", CommandKind::Synchronous},         {"configure", CommandKind::Synchronous},
+      {"link", CommandKind::Synchronous},           {"inventory", CommandKind::Synchronous},
+      {"read_replay", CommandKind::Synchronous},    {"art_files", CommandKind::Synchronous},
+      {"sharing_key", CommandKind::Synchronous},    {"choose_folder", CommandKind::Asynchronous},
+      {"import_files", CommandKind::Asynchronous},  {"export_image", CommandKind::Asynchronous},
+      {"zoom", CommandKind::Asynchronous},          {"install_art", CommandKind::Asynchronous}};
   std::set<std::string_view> names;
-  for (const auto& spec : command_table()) EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+  for (const auto& spec : command_table()) {
+    EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
+    auto known = twelve.find(spec.name);
+    ASSERT_NE(known, twelve.end()) << spec.name;
+    EXPECT_EQ(spec.kind, known->second) << spec.name;
+    EXPECT_TRUE(spec.body) << spec.name;
+  }
 }
 
 }  // namespace
