@@ -1,0 +1,129 @@
+#include "bench_archive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <stdexcept>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "artwork/art_game_data.h"
+#include "artwork/portraits.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace zephlora::bench {
+
+namespace {
+
+/// Painting-like pixels: smooth colour fields with fine grain, which PNG and JPEG compress about as much
+/// as they compress card art.
+std::vector<std::uint8_t> painting(int width, int height, int channels, std::uint32_t seed) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * channels);
+  std::uint32_t noise = seed * 2654435761u + 1;
+  const double phase = seed % 97;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (int channel = 0; channel < channels; ++channel) {
+        noise = noise * 1664525u + 1013904223u;
+        double field = 128 + 90 * std::sin((x + phase * 3) / (37.0 + channel * 11)) * std::cos((y - phase) / (53.0 - channel * 7));
+        int grain = static_cast<int>((noise >> 24) % 24) - 12;
+        int value = channel == 3 ? (x > width / 10 && x < width * 9 / 10 ? 255 : 0)
+                                 : static_cast<int>(field) + grain;
+        pixels[(static_cast<std::size_t>(y) * width + x) * channels + channel] =
+            static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+      }
+    }
+  }
+  return pixels;
+}
+
+void append(void* context, void* data, int size) {
+  auto* out = static_cast<std::string*>(context);
+  out->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+}
+
+std::string png(int width, int height, int channels, std::uint32_t seed) {
+  std::string bytes;
+  auto pixels = painting(width, height, channels, seed);
+  stbi_write_png_to_func(append, &bytes, width, height, channels, pixels.data(), width * channels);
+  return bytes;
+}
+
+std::string jpeg(int width, int height, std::uint32_t seed) {
+  std::string bytes;
+  auto pixels = painting(width, height, 3, seed);
+  stbi_write_jpg_to_func(append, &bytes, width, height, 3, pixels.data(), 92);
+  return bytes;
+}
+
+class ArchiveWriter {
+ public:
+  explicit ArchiveWriter(const std::filesystem::path& path) {
+    int error = 0;
+    archive_ = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive_ == nullptr) throw std::runtime_error("cannot create " + path.string());
+  }
+  void add(const std::string& name, std::string bytes) {
+    contents_.push_back(std::move(bytes));
+    const std::string& kept = contents_.back();
+    zip_source_t* source = zip_source_buffer(archive_, kept.data(), kept.size(), 0);
+    if (zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) throw std::runtime_error(zip_strerror(archive_));
+  }
+  void close() {
+    if (zip_close(archive_) != 0) throw std::runtime_error(zip_strerror(archive_));
+  }
+
+ private:
+  zip_t* archive_;
+  std::deque<std::string> contents_;
+};
+
+}  // namespace
+
+void write_bench_archive(const std::filesystem::path& path) {
+  const ArtGameData data = embedded_art_game_data();
+  const auto table = nlohmann::json::parse(data.card_names_json);
+  ArchiveWriter archive(path);
+  archive.add("kestrava_commons_re/README.txt", std::string(2000, 'r'));
+
+  std::uint32_t seed = 1;
+  int written = 0;
+  for (const auto& [key, names] : table.items()) {
+    const std::string folder = "kestrava_commons_re/" + key.substr(0, 2) + "/" + key.substr(3, 2) + "/";
+    if (seed % 3 == 0) {
+      archive.add(folder + key + ".jpg", jpeg(480, 670, seed));
+    } else {
+      archive.add(folder + key + ".png", png(480, 670, 3, seed));
+    }
+    if (seed % 40 == 0) {  // a few smaller second copies, named by the card's English name
+      const std::string english = names[2].get<std::string>();
+      archive.add("kestrava_commons_re/extras/" + (english.empty() ? key : english) + ".png", png(240, 335, 3, seed));
+    }
+    if (seed % 60 == 0) archive.add("__MACOSX/kestrava_commons_re/" + key + ".png", std::string(4096, '\0'));
+    ++seed;
+    if (++written % 100 == 0) std::cerr << "  " << written << " cards\n";
+  }
+
+  auto portraits = parse_portrait_centre_table(data.portraits_json);
+  for (const auto& [id, face] : *portraits) {
+    archive.add(portrait_entry_name(id, data), png(780, 960, 4, seed++));
+  }
+  std::cerr << "  compressing\n";
+  archive.close();
+}
+
+}  // namespace zephlora::bench
