@@ -97,6 +97,23 @@ TEST(ArchiveDownload, FailuresEndTheRunWithATextAndLeaveNoTemporaryFolder) {
   }
 }
 
+TEST(ArchiveDownload, FollowsARedirectAndReportsOnlyTheFinalResponse) {
+  InstallFixture fixture;
+  LocalHttpServer server({.body = archive_of_size(100000), .redirect_first = true});
+  fixture.sources.archive_url = server.url();
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(server.requests(), 2);
+  EXPECT_EQ(fixture.progress(), nlohmann::json::array({0, -1}));
+
+  InstallFixture missing;
+  LocalHttpServer moved_away({.status = 404, .body = "gone", .redirect_first = true});
+  missing.sources.archive_url = moved_away.url();
+  ASSERT_FALSE(missing.run().ok());
+  EXPECT_EQ(moved_away.requests(), 2);
+  EXPECT_EQ(missing.progress(), nlohmann::json::array());
+}
+
 TEST(ArchiveDownload, StreamsTheBodyToDownloadZipAndOpensItForReading) {
   testing::TempFolder folder;
   testing::FakeShellServices shell;

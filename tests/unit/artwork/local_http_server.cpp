@@ -25,6 +25,7 @@ bool send_all(int connection, const char* data, std::size_t length) {
 std::string reason(int status) {
   switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -77,7 +78,11 @@ void LocalHttpServer::answer(int connection) {
     if (received <= 0) return;
     request.append(buffer, static_cast<std::size_t>(received));
   }
-  ++requests_;
+  if (++requests_ == 1 && response_.redirect_first) {
+    const std::string moved = "HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved";
+    send_all(connection, moved.data(), moved.size());
+    return;
+  }
 
   std::string head = "HTTP/1.1 " + std::to_string(response_.status) + " " + reason(response_.status) + "\r\n";
   long long length = response_.content_length.value_or(static_cast<long long>(response_.body.size()));

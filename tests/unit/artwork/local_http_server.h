@@ -18,6 +18,8 @@ struct PreparedResponse {
   std::size_t piece_size = 64 * 1024;
   /// Only this many body bytes are sent before the connection is closed (the whole body when none).
   std::optional<std::size_t> close_after = std::nullopt;
+  /// The first request is sent to "/moved" with a 302 first; the prepared response answers the next.
+  bool redirect_first = false;
 };
 
 class LocalHttpServer {
