@@ -60,12 +60,9 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
     std::string key = key_for_stem(unicode_lower_case(file_name_stem(file_name)), index, game_data);
     if (!table->contains(key)) continue;
 
-    std::uint64_t& recorded = sizes[key];
-    if (entry->declared_size() <= recorded) {
-      if (recorded == 0) sizes.erase(key);
-      continue;
-    }
-    recorded = entry->declared_size();
+    auto recorded = sizes.find(key);
+    if (entry->declared_size() <= (recorded == sizes.end() ? 0 : recorded->second)) continue;
+    sizes[key] = entry->declared_size();
 
     auto bytes = entry->read_whole();
     if (!bytes) return bytes.failure();

@@ -34,9 +34,10 @@ Status make_portrait(ZipEntry& entry, std::pair<double, double> face, const std:
   bytes->clear();
   bytes->shrink_to_fit();
 
-  const PortraitSquare square = portrait_square(picture->width, picture->height, face.first, face.second);
-  const Picture portrait = resize_square(crop_square(*picture, square), portrait_side);
-  return save_png(portrait, target);
+  const PictureView source = picture->view();
+  const PortraitSquare square = portrait_square(source.width, source.height, face.first, face.second);
+  const Picture portrait = resize_square(crop_square(source, square).view(), portrait_side);
+  return save_png(portrait.view(), target);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string random_folder_name() {
 Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent) {
   for (int attempt = 0; attempt < name_tries; ++attempt) {
     std::filesystem::path candidate = parent / random_folder_name();
-    if (::mkdir(candidate.c_str(), 0777) == 0) return TemporaryFolder(std::move(candidate));
+    if (::mkdir(candidate.c_str(), 0700) == 0) return TemporaryFolder(std::move(candidate));
     if (errno != EEXIST) return Failure{art_io_error_to_text(errno, candidate)};
   }
   return Failure{"too many temporary files exist at path " + quoted_path(parent)};
