@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 class QuietShell : public ShellServices {
  public:
   void emit(std::string_view, const nlohmann::json&) override {}
-  void grant_asset(const std::filesystem::path&) override {}
+  Status grant_asset(const std::filesystem::path&) override { return success(); }
   std::optional<std::filesystem::path> pick_folder() override { return std::nullopt; }
   std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter&) override { return std::nullopt; }
   std::optional<std::filesystem::path> pick_save_path(std::string_view, const FileFilter&) override { return std::nullopt; }
