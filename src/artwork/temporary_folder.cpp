@@ -1,6 +1,7 @@
 #include "artwork/temporary_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <random>
@@ -42,6 +43,8 @@ TemporaryFolder::TemporaryFolder(TemporaryFolder&& other) noexcept : path_(std::
 
 TemporaryFolder::~TemporaryFolder() {
   if (path_.empty()) return;
+  // An empty folder goes without opening it, which works even when no file can be opened any more.
+  if (::rmdir(path_.c_str()) == 0) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

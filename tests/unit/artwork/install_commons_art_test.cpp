@@ -3,6 +3,8 @@
 #include "artwork/install_commons_art.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,14 +144,29 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
   }
 }
 
-TEST(InstallCommonsArt, AnUnreadableArchiveInDownloadsFailsWithoutADownload) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads files without read permission";
+/// Uses up every file descriptor the process may open while `work` runs, so that opening a file fails
+/// even for the superuser.
+template <class Work>
+auto with_descriptors_exhausted(Work work) {
+  rlimit previous{};
+  ::getrlimit(RLIMIT_NOFILE, &previous);
+  rlimit lowered = previous;
+  lowered.rlim_cur = 256;
+  ::setrlimit(RLIMIT_NOFILE, &lowered);
+  std::vector<int> taken;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
+  auto result = work();
+  for (int fd : taken) ::close(fd);
+  ::setrlimit(RLIMIT_NOFILE, &previous);
+  return result;
+}
+
+TEST(InstallCommonsArt, AnArchiveInDownloadsThatCannotBeOpenedFailsWithoutADownload) {
   InstallFixture fixture;
   art_archive().write(fixture.downloads / "kestrava_commons_re.zip");
-  std::filesystem::permissions(fixture.downloads / "kestrava_commons_re.zip", std::filesystem::perms::none);
-  Status status = fixture.run();
+  Status status = with_descriptors_exhausted([&] { return fixture.run(); });
   ASSERT_FALSE(status.ok());
-  EXPECT_NE(status.error().find("Permission denied"), std::string::npos) << status.error();
+  EXPECT_EQ(status.error(), "Too many open files at path \"" + (fixture.downloads / "kestrava_commons_re.zip").string() + "\"");
   EXPECT_TRUE(fixture.shell.events.empty());
   EXPECT_TRUE(fixture.temporary_folders().empty());
 }
