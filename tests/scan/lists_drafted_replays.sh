@@ -5,8 +5,10 @@
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec "$root/scripts/with-desktop.sh" "$0" "$@"
+# A desktop session of its own: the program is single-instance per session bus, and another test's
+# instance on a shared bus would take the launch over.
+if [ -z "${SCAN_E2E_OWN_DESKTOP:-}" ]; then
+  SCAN_E2E_OWN_DESKTOP=1 exec "$root/scripts/with-desktop.sh" "$0" "$@"
 fi
 
 work=$(mktemp -d /tmp/zephlora-scan-e2e.XXXXXX)
