@@ -3,7 +3,6 @@
 
 #include "main/startup.h"
 #include "support/scoped_environment.h"
-#include "support/temp_folder.h"
 
 namespace zephlora {
 namespace {
@@ -21,10 +20,9 @@ TEST(FatalText, IsMessageColonBlankCause) {
 }
 
 TEST_F(Startup, UncreatableDataFolderExitsWith101AndTheReason) {
-  testing::TempFolder folder;
-  testing::write_file(folder / "file", "x");
+  // No scratch folder: a death test runs the test body again in a child that never cleans up.
   testing::ScopedEnvironment environment;
-  environment.set("ZEPHLORA_DATA", (folder / "file" / "data").string());
+  environment.set("ZEPHLORA_DATA", "/dev/null/data");
   EXPECT_EXIT(open_journal_profile_or_exit(), ::testing::ExitedWithCode(101),
               "^Open journal profile: \"Not a directory\"\n$");
 }

@@ -1,8 +1,14 @@
 #include "main/write_atomic.h"
 
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -70,6 +76,62 @@ TEST(WriteAtomic, MissingFolderNamesTheTemporaryPathInside) {
   EXPECT_TRUE(written.error().starts_with(prefix)) << written.error();
   EXPECT_EQ(written.error().size(), prefix.size() + 7);  // six name characters and the closing quote
   EXPECT_TRUE(entries_of(folder.path()).empty());
+}
+
+/// Makes a folder refuse new entries while it lives: by permissions for a normal user, by the immutable
+/// attribute for root (who passes permission checks). Reports false where neither is possible.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder_(folder) {
+    if (::geteuid() != 0) {
+      applied_ = ::chmod(folder.c_str(), 0555) == 0;
+    } else {
+      applied_ = set_immutable(true);
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (!applied_) return;
+    if (::geteuid() != 0) {
+      ::chmod(folder_.c_str(), 0755);
+    } else {
+      set_immutable(false);
+    }
+  }
+  bool applied() const { return applied_; }
+
+ private:
+  bool set_immutable(bool on) {
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+
+  std::filesystem::path folder_;
+  bool applied_ = false;
+};
+
+TEST(WriteAtomic, ReadOnlyFolderFailsAtCreationAndKeepsTheTarget) {
+  TempFolder folder;
+  const auto target = folder / "settings.json";
+  write_file(target, "old");
+  std::optional<Status> written;
+  {
+    ReadOnlyFolder read_only(folder.path());
+    if (!read_only.applied()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    written = write_atomic(target, std::string_view("new"));
+  }
+  ASSERT_FALSE(written->ok());
+  const std::string& text = written->error();
+  EXPECT_TRUE(text.starts_with("Permission denied at path \"" + folder.path().string() + "/.tmp") ||
+              text.starts_with("Operation not permitted at path \"" + folder.path().string() + "/.tmp"))
+      << text;
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"settings.json"}));
+  EXPECT_EQ(read_file(target), "old");
 }
 
 TEST(WriteAtomic, FolderThatIsAFileRefusesCreation) {
