@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/temp_folder.h"
 
 namespace zephlora {
@@ -117,6 +119,27 @@ TEST(LoadSettings, EmptyDataFolderReadsTheCurrentFolder) {
   auto settings = load_settings("");
   std::filesystem::current_path(previous);
   EXPECT_EQ(settings["Language"], "ko");
+}
+
+TEST(LoadSettings, DamagedFilesNeverStopStartUp) {
+  // Cut-off and corrupted versions of a real file: each gives an object with an accepted Zoom.
+  const std::string original =
+      "\xEF\xBB\xBF{\"Images\":\"/pictures/\xED\x95\x9C\",\"Language\":\"ja\",\"ShareReplays\":true,"
+      "\"Zoom\":125,\"Extra\":[1,{\"a\":null}]}";
+  testing::TempFolder folder;
+  std::mt19937 random(7);
+  for (int round = 0; round < 400; ++round) {
+    std::string damaged = original.substr(0, random() % (original.size() + 1));
+    for (int flips = random() % 4; flips > 0 && !damaged.empty(); --flips) {
+      damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
+    }
+    testing::write_file(folder / "settings.json", damaged);
+    nlohmann::json settings = load_settings(folder.path());
+    ASSERT_TRUE(settings.is_object());
+    ASSERT_TRUE(settings["Zoom"].is_number_unsigned());
+    ASSERT_NE(settings["ShareReplays"], true);  // no consent marker here
+    ASSERT_FALSE(settings_file_text(settings).empty());
+  }
 }
 
 }  // namespace
