@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real zephlora executable on a virtual display: it opens its window (1350 x 806) on the embedded
-# page and stays up; a second launch hands over and exits 0, also without a session bus; a data folder
-# that cannot be created ends start-up with "Open journal profile" and exit code 101.
+# page and stays up; a second launch hands over and exits 0, also without a session bus; the page's close
+# button ends the program with 0; a data folder that cannot be created ends start-up with "Open journal
+# profile" and exit code 101.
 # Usage: zephlora_window_test.sh <path to zephlora>   (inside scripts/with-desktop.sh)
 set -uo pipefail
 exe=$1
@@ -40,11 +41,12 @@ wait_for_drawn_page() {
   return 1
 }
 
-# Starts zephlora with its own data folder and checks its window; prints the process id.
+# Starts zephlora in the background with the given environment; its process id goes to $first.
 start_first() {
   local label=$1; shift
   env "$@" "$exe" >"$work/$label.log" 2>&1 &
-  echo $!
+  first=$!
+  pids+=("$first")
 }
 
 second_launch_exits_0() {
@@ -56,8 +58,10 @@ second_launch_exits_0() {
 
 # 1. The window with the page, and the hand-over through the session bus.
 data="$work/data one"
-first=$(start_first first ZEPHLORA_DATA="$data")
-pids+=("$first")
+# Sharing already decided, so no consent dialog lies over the title bar.
+mkdir -p "$data"
+printf '%s' '{"Images":"","Language":"en","ShareReplays":false,"Zoom":100}' >"$data/settings.json"
+start_first first ZEPHLORA_DATA="$data"
 if id=$(window_of "$first"); then
   geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "1350x806" ] || fail "window geometry is $geometry, not 1350x806"
@@ -69,6 +73,16 @@ if id=$(window_of "$first"); then
   kill -0 "$first" 2>/dev/null || fail "the first instance ended after the second launch"
   windows=$(xdotool search --onlyvisible --name '^zephlora$' 2>/dev/null | wc -l)
   [ "$windows" -eq 1 ] || fail "$windows windows are open after the second launch"
+  # The close button at the right end of the page's title bar closes the window, which ends the program.
+  xdotool mousemove --window "$id" 1328 18 click 1
+  for _ in $(seq 1 20); do kill -0 "$first" 2>/dev/null || break; sleep 0.5; done
+  if kill -0 "$first" 2>/dev/null; then
+    fail "the page's close button did not end the program"
+  else
+    wait "$first"
+    status=$?
+    [ "$status" -eq 0 ] || fail "closing the window ended the program with $status"
+  fi
 else
   fail "no window appeared"; cat "$work/first.log" >&2
 fi
@@ -76,8 +90,7 @@ kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
 
 # 2. The same without a session bus: the lock file and socket in the runtime folder take over.
 nobus="unix:path=$work/no-bus"
-first=$(start_first nobus DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$data")
-pids+=("$first")
+start_first nobus DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$data"
 if window_of "$first" >/dev/null; then
   second_launch_exits_0 nobus DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$data"
   sleep 1
