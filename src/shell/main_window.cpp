@@ -140,22 +140,36 @@ gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer
   return FALSE;  // the page gets the press as well
 }
 
+void MainWindow::track_drag(GdkDragContext* drag) {
+  if (drag == drag_) return;
+  drag_ = drag;
+  drag_paths_.clear();
+  drag_dropped_ = false;
+  drop_delivered_ = false;
+}
+
+void MainWindow::deliver_drop_once() {
+  if (!drag_dropped_ || drop_delivered_ || drag_paths_.empty()) return;
+  drop_delivered_ = true;
+  deliver_drop(drag_paths_);
+}
+
 void MainWindow::on_drag_data_received(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* selection,
                                        guint, guint, gpointer data) {
-  // WebKit asks for the dragged data as soon as a drag enters the view; keep the paths for the drop.
   auto* self = static_cast<MainWindow*>(data);
   gchar** uris = gtk_selection_data_get_uris(selection);
   if (!uris) return;
-  self->drag_ = drag;
+  self->track_drag(drag);
   self->drag_paths_ = paths_from_uri_list(uris);
   g_strfreev(uris);
+  self->deliver_drop_once();
 }
 
 gboolean MainWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
-  if (drag == self->drag_ && !self->drag_paths_.empty()) self->deliver_drop(self->drag_paths_);
-  self->drag_ = nullptr;
-  self->drag_paths_.clear();
+  self->track_drag(drag);
+  self->drag_dropped_ = true;
+  self->deliver_drop_once();
   return FALSE;  // WebKit finishes the drop; a file address that would replace the page is refused above
 }
 

@@ -75,8 +75,14 @@ class MainWindow {
   MainWindowCallbacks callbacks_;
   Press last_press_;
   bool closed_ = false;
-  GdkDragContext* drag_ = nullptr;          // the drag whose paths are known (not owned)
+  // The files of the current drag: WebKit asks for them when the drag enters, GTK may also hand them
+  // over only after the drop; the page gets one drop event, whichever comes last.
+  GdkDragContext* drag_ = nullptr;  // not owned; only compared
   std::vector<std::string> drag_paths_;
+  bool drag_dropped_ = false;
+  bool drop_delivered_ = false;
+  void track_drag(GdkDragContext* drag);
+  void deliver_drop_once();
 };
 
 /// The local paths of a "text/uri-list" selection; addresses that are not local files are left out.

@@ -1,8 +1,10 @@
 // Loads a small test page into the shell layer's real window and bridge; the page calls commands (a JSON
 // reply, raw bytes, a failure text, an unknown command, replies from worker threads), receives a host
-// event and a drop, fetches granted and refused assets, and reports every failed check back.
+// event and the files of a real drag from another window, fetches granted and refused assets, and
+// reports every failed check back.
 #include <fcntl.h>
 #include <glib.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -46,6 +48,38 @@ struct Fixture {
   }
   ~Fixture() { fs::remove_all(root); }
 };
+
+void offer_dragged_files(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint, gpointer) {
+  const char* uris[] = {"file:///tmp/a%20b.reply", "file:///tmp/c.reply", nullptr};
+  gtk_selection_data_set_uris(selection, const_cast<gchar**>(uris));
+}
+
+/// A small window that offers two files for dragging, as a file manager would.
+GtkWidget* drag_source_window() {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "drag source");
+  gtk_window_set_default_size(GTK_WINDOW(window), 200, 200);
+  gtk_window_move(GTK_WINDOW(window), 1500, 100);
+  GtkWidget* area = gtk_event_box_new();
+  gtk_container_add(GTK_CONTAINER(window), area);
+  GtkTargetEntry target = {const_cast<char*>("text/uri-list"), 0, 0};
+  gtk_drag_source_set(area, GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);
+  g_signal_connect(area, "drag-data-get", G_CALLBACK(offer_dragged_files), nullptr);
+  gtk_widget_show_all(window);
+  return window;
+}
+
+/// Drags from the source window onto the page with the X server's test input, as a player's mouse would.
+void drag_onto_page() {
+  const char* command =
+      "xdotool mousemove 1600 200 sleep 0.2 mousedown 1 sleep 0.1 mousemove 1580 220 sleep 0.1 mousemove 1200 400 "
+      "sleep 0.1 mousemove 700 400 sleep 0.3 mousemove 705 405 sleep 0.3 mouseup 1";
+  GError* error = nullptr;
+  if (!g_spawn_command_line_async(command, &error)) {
+    std::fprintf(stderr, "xdotool: %s\n", error->message);
+    g_error_free(error);
+  }
+}
 
 Reply raw_file(const fs::path& file) {
   UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
@@ -130,7 +164,9 @@ int main(int argc, char** argv) {
       app.services().emit("ping", nlohmann::json::parse(payload));
     });
     app.listen("want-drop", [&](const std::string&) {
-      app.main_window()->deliver_drop({"/tmp/a b.reply", "/tmp/c.reply"});
+      drag_source_window();
+      // Give the source window a moment to be mapped before the pointer goes there.
+      g_timeout_add(300, [](gpointer) -> gboolean { drag_onto_page(); return G_SOURCE_REMOVE; }, nullptr);
     });
     app.listen_once("result", [&](const std::string& payload) {
       auto result = nlohmann::json::parse(payload);

@@ -78,7 +78,8 @@ async function eventChecks() {
     });
   });
   await shell.emit("want-drop", null);
-  const drop = await dropped;
+  const noDrop = new Promise((resolve) => setTimeout(() => resolve("no drop event within 10 s"), 10000));
+  const drop = await Promise.race([dropped, noDrop]);
   check("drop event", drop && drop.type === "drop" && JSON.stringify(drop.paths) === '["/tmp/a b.reply","/tmp/c.reply"]',
         JSON.stringify(drop));
 }
