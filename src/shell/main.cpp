@@ -1,4 +1,6 @@
 // zephlora's entry: start-up in its fixed order, then the desktop application until the window closes.
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -51,4 +53,10 @@ int host_main(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return host_main(argc, argv); }
+int main(int argc, char** argv) {
+  const int code = host_main(argc, argv);
+  // Worker tasks run on detached threads and may still be busy (a download, say): end the process here,
+  // without running static destructors underneath them.
+  std::fflush(nullptr);
+  std::_Exit(code);
+}

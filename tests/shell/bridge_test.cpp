@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -199,5 +200,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr, reported_failures == 0 ? "bridge test passed\n" : "bridge test failed\n");
-  return reported_failures == 0 ? 0 : 1;
+  // End the way zephlora ends (no static destructors), so the profile test sees what the program keeps.
+  std::fflush(nullptr);
+  std::_Exit(reported_failures == 0 ? 0 : 1);
 }
