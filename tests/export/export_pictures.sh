@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Exports one deck and one whole match of a fixture replay to files through the real program's save
+# dialog and checks the pictures' widths with ImageMagick: 840 px for a deck, 1664 px for a match.
+set -euo pipefail
+program=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec "$root/scripts/with-desktop.sh" "$0" "$@"
+fi
+source "$root/tests/export/data_folder.sh"
+cd "$root"
+keep=${ZEPHLORA_KEEP_PICTURES:-}
+
+npx tsx tests/fixtures/replays.ts "$work/replays" 1 > /dev/null
+ZEPHLORA_DATA="$work/data" "$program" > "$work/program.log" 2>&1 &
+pid=$!
+
+for mode in deck match; do
+  target="$work/$mode.jpg"
+  if ! /usr/bin/python3 tests/export/drive_export.py "$pid" "$mode" "$target" 60; then
+    cat "$work/program.log"
+    exit 1
+  fi
+  width=$(identify -format '%w' "$target")
+  format=$(identify -format '%m' "$target")
+  want=$([ "$mode" = deck ] && echo 840 || echo 1664)
+  echo "$mode picture: $format, $(identify -format '%wx%h' "$target")"
+  [ "$format" = JPEG ] && [ "$width" = "$want" ] || { echo "expected a JPEG $want px wide"; exit 1; }
+  [ -z "$keep" ] || cp "$target" "$keep/$mode.jpg"
+done
