@@ -4,7 +4,9 @@ would: presses an export button, then "Save as JPEG…", types the target path i
 saves. Waits until the file exists.
 
 Usage: drive_export.py PID deck|match TARGET_PATH TIMEOUT_SECONDS
-"deck" uses the first deck header's export button (one deck), "match" a history row's (both decks)."""
+"deck" uses the first deck header's export button (one deck), "match" a history row's (both decks). A
+history row is itself a button, so its export button is not in the accessibility tree: the row gets the
+focus and the keyboard moves on to its export button."""
 import os
 import sys
 import time
@@ -57,20 +59,36 @@ def button(name_test):
 
 
 def press(node):
-    node.get_action_iface().do_action(0)
+    Atspi.Action.do_action(node, 0)
+
+
+def key(keysym):
+    Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+def open_match_export(pid, timeout):
+    row = find(pid, button(lambda name: name.startswith("vs. ")), timeout)
+    if row is None:
+        return False
+    Atspi.Component.grab_focus(row)
+    time.sleep(0.3)
+    key(0xFF09)  # Tab, to the row's export button
+    time.sleep(0.3)
+    key(0x0020)  # space presses it
+    return True
 
 
 def main():
     pid, mode, target, timeout = int(sys.argv[1]), sys.argv[2], sys.argv[3], float(sys.argv[4])
     if mode == "deck":
-        opener = button(lambda name: name.startswith(DECK_EXPORT_PREFIX))
-    else:
-        opener = button(lambda name: name == "Export")
-    export = find(pid, opener, timeout)
-    if export is None:
-        print(f"no {mode} export button")
+        export = find(pid, button(lambda name: name.startswith(DECK_EXPORT_PREFIX)), timeout)
+        if export is None:
+            print("no deck export button")
+            return 1
+        press(export)
+    elif not open_match_export(pid, timeout):
+        print("no history row")
         return 1
-    press(export)
 
     save = find(pid, button(lambda name: name.startswith("Save as JPEG")), timeout)
     if save is None:
@@ -79,15 +97,14 @@ def main():
     press(save)
 
     def name_field(node):
-        return (node.get_role() == Atspi.Role.TEXT and node.get_editable_text_iface() is not None
-                and "zephlora.jpg" in (node.get_text_iface().get_text(0, -1) or ""))
+        return (node.get_role() == Atspi.Role.TEXT and Atspi.Accessible.is_editable_text(node)
+                and "zephlora.jpg" in (Atspi.Text.get_text(node, 0, -1) or ""))
 
     field = find(pid, name_field, timeout)
     if field is None:
         print("the save dialog did not open")
         return 1
-    text = field.get_editable_text_iface()
-    text.set_text_contents(target)
+    Atspi.EditableText.set_text_contents(field, target)
     confirm = find(pid, button(lambda name: name.replace("_", "") == "Save"), timeout)
     if confirm is None:
         print("the save dialog has no Save button")
