@@ -97,7 +97,7 @@ def main():
     press(save)
 
     def name_field(node):
-        return (node.get_role() == Atspi.Role.TEXT and Atspi.Accessible.is_editable_text(node)
+        return (node.get_role() == Atspi.Role.TEXT and "EditableText" in node.get_interfaces()
                 and "zephlora.jpg" in (Atspi.Text.get_text(node, 0, -1) or ""))
 
     field = find(pid, name_field, timeout)

@@ -4,9 +4,7 @@
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
-if [ -z "${DISPLAY:-}" ] || [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
-  exec "$root/scripts/with-desktop.sh" "$0" "$@"
-fi
+source "$root/tests/support/own_desktop.sh"
 source "$root/tests/export/data_folder.sh"
 cd "$root"
 keep=${ZEPHLORA_KEEP_PICTURES:-}

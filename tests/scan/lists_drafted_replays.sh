@@ -5,11 +5,7 @@
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# A desktop session of its own: the program is single-instance per session bus, and another test's
-# instance on a shared bus would take the launch over.
-if [ -z "${SCAN_E2E_OWN_DESKTOP:-}" ]; then
-  SCAN_E2E_OWN_DESKTOP=1 exec "$root/scripts/with-desktop.sh" "$0" "$@"
-fi
+source "$root/tests/support/own_desktop.sh"
 
 work=$(mktemp -d /tmp/zephlora-scan-e2e.XXXXXX)
 pid=""
