@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "main/zoom.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/web_context.h"
@@ -88,8 +89,34 @@ Reply raw_file(const fs::path& file) {
   return RawFile{std::move(fd), fs::file_size(file)};
 }
 
-bool dispatch(const Fixture& fixture, Request request, Responder respond) {
+bool dispatch(const Fixture& fixture, shell::Application& application, Request request, Responder respond) {
   const auto& arguments = std::get<nlohmann::json>(request.arguments);
+  if (request.command == "zoom") {
+    // The real zoom on a worker thread, as the command runs: every window operation crosses to the
+    // window's thread through the shell's services.
+    auto percent = arguments.at("value").get<std::uint32_t>();
+    std::thread([&application, percent, respond] {
+      auto done = zoom(application.services(), percent);
+      respond(done.ok() ? Reply(nlohmann::json(nullptr)) : Reply(done.failure()));
+    }).detach();
+    return true;
+  }
+  if (request.command == "window_state") {
+    auto size = application.services().outer_size();
+    auto maximized = application.services().is_maximized();
+    auto monitor = application.services().current_monitor();
+    if (!size.ok() || !maximized.ok() || !monitor.ok() || !*monitor) {
+      respond(Failure{"window state unavailable"});
+      return true;
+    }
+    respond(nlohmann::json{{"zoom", webkit_web_view_get_zoom_level(application.main_window()->view())},
+                           {"width", size->width},
+                           {"height", size->height},
+                           {"maximized", *maximized},
+                           {"workWidth", (*monitor)->width},
+                           {"workHeight", (*monitor)->height}});
+    return true;
+  }
   if (request.command == "echo") {
     respond(nlohmann::json{{"got", arguments}});
   } else if (request.command == "nothing") {
@@ -155,7 +182,7 @@ int main(int argc, char** argv) {
   shell::Application application("org.kestrava.tracker.bridgetest" + std::to_string(::getpid()));
   application.set_web_context_options(web);
   application.set_dispatcher([&](Request request, Responder respond) {
-    return dispatch(fixture, std::move(request), std::move(respond));
+    return dispatch(fixture, application, std::move(request), std::move(respond));
   });
   application.set_setup_hook([&](shell::Application& app) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {

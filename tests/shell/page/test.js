@@ -115,6 +115,38 @@ async function assetChecks() {
   }
 }
 
+async function windowState(expected) {
+  // The window takes its new size when the display server has configured it: wait up to 3 s.
+  let state;
+  for (let attempt = 0; attempt < 30; attempt++) {
+    state = await shell.invoke("window_state");
+    if (state.width === expected.width && state.height === expected.height) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return state;
+}
+
+async function zoomChecks() {
+  const start = await shell.invoke("window_state");
+  check("the window starts at its designed size", start.width === 1350 && start.height === 806 && start.zoom === 1,
+        JSON.stringify(start));
+  check("the display's work area", start.workWidth === 1920 && start.workHeight === 1080, JSON.stringify(start));
+
+  check("zoom 125", (await shell.invoke("zoom", { value: 125 })) === null);
+  const zoomed = await windowState({ width: 1688, height: 1008 });
+  check("zoom 125 scales the page and the window", zoomed.zoom === 1.25 && zoomed.width === 1688 &&
+        zoomed.height === 1008, JSON.stringify(zoomed));
+  check("the page keeps its designed width", Math.abs(innerWidth - 1350) <= 1, innerWidth);
+
+  const invalid = await rejectionOf(shell.invoke("zoom", { value: 80 }));
+  check("zoom 80", invalid.rejected === "Invalid zoom", JSON.stringify(invalid));
+
+  await shell.invoke("zoom", { value: 100 });
+  const back = await windowState({ width: 1350, height: 806 });
+  check("zoom 100 restores the designed size", back.zoom === 1 && back.width === 1350 && back.height === 806,
+        JSON.stringify(back));
+}
+
 async function frameCheck() {
   const answer = new Promise((resolve) => addEventListener("message", (event) => resolve(event.data), { once: true }));
   const frame = document.createElement("iframe");
@@ -145,6 +177,7 @@ async function run() {
   await commandChecks();
   await eventChecks();
   await assetChecks();
+  await zoomChecks();
   await frameCheck();
   await navigationCheck();
 }
