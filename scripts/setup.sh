@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 gnome-keyring xdotool imagemagick zip unzip chromium
   python3-gi gir1.2-atspi-2.0 at-spi2-core
+  fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()
