@@ -21,6 +21,7 @@
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/web_context.h"
+#include "shell/window_thread.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -98,6 +99,24 @@ bool dispatch(const Fixture& fixture, shell::Application& application, Request r
     std::thread([&application, percent, respond] {
       auto done = zoom(application.services(), percent);
       respond(done.ok() ? Reply(nlohmann::json(nullptr)) : Reply(done.failure()));
+    }).detach();
+    return true;
+  }
+  if (request.command == "clipboard") {
+    // A 2 x 1 picture put on the clipboard from a worker thread, then read back on the window's thread.
+    std::thread([&application, respond] {
+      RgbaImage picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+      auto put = application.services().set_clipboard_image(picture);
+      if (!put.ok()) return respond(put.failure());
+      shell::post_to_window_thread([respond] {
+        GdkPixbuf* back = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+        if (!back) return respond(Failure{"no picture on the clipboard"});
+        const guint8* pixels = gdk_pixbuf_read_pixels(back);
+        respond(nlohmann::json{{"width", gdk_pixbuf_get_width(back)},
+                               {"height", gdk_pixbuf_get_height(back)},
+                               {"first", {pixels[0], pixels[1], pixels[2]}}});
+        g_object_unref(back);
+      });
     }).detach();
     return true;
   }

@@ -147,6 +147,12 @@ async function zoomChecks() {
         JSON.stringify(back));
 }
 
+async function clipboardCheck() {
+  const back = await shell.invoke("clipboard");
+  check("a picture on the clipboard", back && back.width === 2 && back.height === 1 &&
+        JSON.stringify(back.first) === "[255,0,0]", JSON.stringify(back));
+}
+
 async function frameCheck() {
   const answer = new Promise((resolve) => addEventListener("message", (event) => resolve(event.data), { once: true }));
   const frame = document.createElement("iframe");
@@ -178,6 +184,7 @@ async function run() {
   await eventChecks();
   await assetChecks();
   await zoomChecks();
+  await clipboardCheck();
   await frameCheck();
   await navigationCheck();
 }
