@@ -3,7 +3,12 @@
 # gnome-keyring (the Secret Service), with HOME and the XDG folders in a scratch folder.
 set -euo pipefail
 scratch=$(mktemp -d /tmp/zephlora-desktop.XXXXXX)
-trap 'rm -rf "$scratch"' EXIT
+# The desktop's document portal may have mounted its file system in the runtime folder; let it go first.
+cleanup() {
+  fusermount -u -z "$scratch/runtime/doc" 2> /dev/null || true
+  rm -rf "$scratch" 2> /dev/null || true
+}
+trap cleanup EXIT
 mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/data" "$scratch/config" "$scratch/cache"
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" \
