@@ -14,7 +14,8 @@ chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" \
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 inner='eval "$(printf %s zephlora-test | gnome-keyring-daemon --unlock --components=secrets)"; export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK; exec "$@"'
-# Not exec: the scratch folder is removed when the command has ended.
+# Not exec: the scratch folder is removed when the command has ended. The display number starts at a
+# random place, so desktops started at the same moment seldom race for one number.
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
+xvfb-run -a -n "$((100 + RANDOM % 800))" -s "-screen 0 1920x1080x24" dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
 exit "$status"

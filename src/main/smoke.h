@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "main/result.h"
-#include "main/shell_services.h"
 
 namespace zephlora::smoke {
 
@@ -31,7 +30,8 @@ std::string start_failure_line(std::string_view error);
 std::string stage_line(std::string_view payload_json);
 std::string verdict_failure_line(std::string_view failure);
 
-using ClipboardReader = std::function<Result<RgbaImage>()>;
+/// Succeeds when a picture can be read from the clipboard; fails with the clipboard's text otherwise.
+using ClipboardReader = std::function<Status()>;
 
 /// Judges the run from the payload of the finished event: none when the test passed (a picture was on
 /// the clipboard and "smoke-result" now holds "passed"), else the failure text.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "main/clipboard_texts.h"
 #include "shell/bridge_protocol.h"
 #include "shell/main_window.h"
 #include "shell/window_thread.h"
@@ -186,13 +187,13 @@ Status GtkShellServices::set_position(WindowPosition position) {
 
 Status GtkShellServices::set_clipboard_image(const RgbaImage& image) {
   if (image.width == 0 || image.height == 0 || image.pixels.size() != std::size_t(image.width) * image.height * 4)
-    return Failure{"The picture is empty"};
+    return Failure{std::string(clipboard_texts::not_convertible)};
   return on_window_thread([&image]() -> Status {
     GBytes* bytes = g_bytes_new(image.pixels.data(), image.pixels.size());
     GdkPixbuf* picture = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, static_cast<int>(image.width),
                                                    static_cast<int>(image.height), static_cast<int>(image.width * 4));
     g_bytes_unref(bytes);
-    if (!picture) return Failure{"The picture could not be put on the clipboard"};
+    if (!picture) return Failure{std::string(clipboard_texts::not_convertible)};
     gtk_clipboard_set_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), picture);
     g_object_unref(picture);
     return success();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "build_settings.h"
+#include "main/clipboard_texts.h"
 #include "main/smoke.h"
 
 namespace zephlora::shell {
@@ -14,17 +15,12 @@ void print(const std::string& line) {
   std::fflush(stderr);
 }
 
-// Reads the picture on the clipboard back (on the window's thread, where the listeners run).
-Result<RgbaImage> read_clipboard_image() {
+// Reads a picture back from the clipboard (on the window's thread, where the listeners run).
+Status read_clipboard_image() {
   GdkPixbuf* picture = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
-  if (!picture) {
-    return Failure{"The clipboard contents were not available in the requested format or the clipboard is empty."};
-  }
-  RgbaImage image;
-  image.width = static_cast<std::uint32_t>(gdk_pixbuf_get_width(picture));
-  image.height = static_cast<std::uint32_t>(gdk_pixbuf_get_height(picture));
+  if (!picture) return Failure{std::string(clipboard_texts::empty)};
   g_object_unref(picture);
-  return image;
+  return success();
 }
 
 struct ScriptStart {

@@ -20,11 +20,11 @@ class SmokeVerdict : public ::testing::Test {
   testing::TempFolder scratch;
   const fs::path& data_dir = scratch.path();
   int clipboard_reads = 0;
-  smoke::ClipboardReader picture_on_clipboard = [this]() -> Result<RgbaImage> {
+  smoke::ClipboardReader picture_on_clipboard = [this]() -> Status {
     ++clipboard_reads;
-    return RgbaImage{1, 1, {0, 0, 0, 255}};
+    return success();
   };
-  smoke::ClipboardReader empty_clipboard = []() -> Result<RgbaImage> {
+  smoke::ClipboardReader empty_clipboard = []() -> Status {
     return Failure{"The clipboard contents were not available in the requested format or the clipboard is empty."};
   };
 };
