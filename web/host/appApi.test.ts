@@ -3,7 +3,6 @@ import { WorkerShim } from "../library/testing/workerShim";
 import { decodeHandler, replayBytes } from "../library/testing/replays";
 import { standInPage } from "./testing/standInPage";
 
-const settle = () => new Promise((resolve) => setTimeout(resolve, 10));
 /** Waits until every scan queued so far has ended (a queued scan runs after all earlier ones). */
 const scansEnded = (t: { page: { library: { queueScan(): Promise<void> } } }) => t.page.library.queueScan().catch(() => {});
 
@@ -132,10 +131,12 @@ describe("appApi host calls", () => {
   it("zoom keys reach the host through the settings facade", async () => {
     const t = await started();
     t.host.answers.set("configure", () => null);
+    // The settings change ends with its change notification; nothing waits for it otherwise.
+    const applied = new Promise<void>((resolve) => t.page.appApi.changed(() => resolve()));
     const event = new Event("keydown", { cancelable: true });
     Object.assign(event, { key: "-", ctrlKey: true, metaKey: false });
     t.keys.dispatchEvent(event);
-    await settle();
+    await applied;
     expect(event.defaultPrevented).toBe(true);
     expect(t.host.calls.map((call) => [call.command, call.args])).toEqual([
       ["configure", { value: { Zoom: 100 } }],
