@@ -1,7 +1,8 @@
 import { randomBytes } from "node:crypto";
 import { afterEach, describe, expect, it } from "vitest";
 import { keyAccessThrough } from "./accessSharingKey";
-import { gzip, replayHash } from "./replayBytes";
+import { replayHash } from "../worker/replayHash";
+import { gzip } from "./replayBytes";
 import { ReplaySharer } from "./replaySharer";
 import { startStandInService, type StandInService } from "./testing/standInService";
 

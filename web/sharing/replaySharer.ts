@@ -3,7 +3,8 @@
 // a time, gzip-compressed. It never shows or logs anything: a failure only postpones the next pass.
 import { backOff, retryAt, type RetryStore } from "./backOff";
 import { checkChallenge } from "./challenge";
-import { gzip, replayHash } from "./replayBytes";
+import { replayHash } from "../worker/replayHash";
+import { gzip } from "./replayBytes";
 import {
   prepareUpload,
   requestChallenge,

@@ -1,12 +1,13 @@
 // One request of the decoder worker: the replay's identity (SHA-256) and its match record, or one failure text.
 import { buildGame } from "./buildGame";
 import type { DecodeReply } from "./gameRecord";
+import { replayHash } from "./replayHash";
 
 export async function handleRequest(request: unknown): Promise<DecodeReply> {
   try {
     const bytes = requestBytes(request);
     if (bytes === undefined) return { error: "Error: The request holds no replay bytes" };
-    const hash = toUpperHex(await crypto.subtle.digest("SHA-256", bytes as Uint8Array<ArrayBuffer>));
+    const hash = await replayHash(bytes as Uint8Array<ArrayBuffer>);
     return buildGame(bytes, hash);
   } catch (error) {
     return { error: failureText(error) };
@@ -17,12 +18,6 @@ function requestBytes(request: unknown): Uint8Array | undefined {
   if (request instanceof ArrayBuffer) return new Uint8Array(request);
   if (ArrayBuffer.isView(request)) return new Uint8Array(request.buffer, request.byteOffset, request.byteLength);
   return undefined;
-}
-
-function toUpperHex(digest: ArrayBuffer): string {
-  let text = "";
-  for (const byte of new Uint8Array(digest)) text += byte.toString(16).padStart(2, "0");
-  return text.toUpperCase();
 }
 
 /** The failure's kind, a colon, a blank and its message. */
