@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
+import { initialState } from "../host/state";
 import type { HostConfig } from "../host/types";
 import type { ArtIndex } from "./artIndex";
 import { createArtPreparation, type ArtPreparationDeps } from "./prepareArt";
@@ -17,12 +18,7 @@ function harness(images = "") {
   const installs: Pending[] = [];
   const calls: string[] = [];
   let files: string[] | Error = ["/data/commons-cards/a.png"];
-  const state: ArtPreparationDeps["state"] = {
-    appConfig: config(images),
-    artIndex: { paths: {}, editions: {} },
-    artStatus: "load",
-    downloadMB: 0,
-  };
+  const state: ArtPreparationDeps["state"] = { ...initialState(), appConfig: config(images) };
   const notifyChanged = vi.fn();
   const callHost = (command: string) => {
     calls.push(command);

@@ -16,16 +16,21 @@ export interface BridgeState {
   loadingCount: number;
 }
 
+/** Cells with their values before the start-up: no configuration, no matches, no art, nothing loading. */
+export function initialState(): BridgeState {
+  return {
+    appConfig: undefined,
+    games: [],
+    // The index of an empty file list: no paths, no editions.
+    artIndex: { paths: {}, editions: {} },
+    artStatus: "load",
+    downloadMB: 0,
+    loadingCount: 0,
+  };
+}
+
 /** The cells, created when the script loads and kept for the life of the page. */
-export const state: BridgeState = {
-  appConfig: undefined,
-  games: [],
-  // The index of an empty file list: no paths, no editions.
-  artIndex: { paths: {}, editions: {} },
-  artStatus: "load",
-  downloadMB: 0,
-  loadingCount: 0,
-};
+export const state: BridgeState = initialState();
 
 /** Carries only the event "changed". */
 export const changeBus = new EventTarget();

@@ -4,7 +4,7 @@ import type { DecoderWorker } from "../../library/decodeReplay";
 import { StandInHost } from "../../library/testing/standInHost";
 import { createPage, type PageEnvironment } from "../page";
 import type { DragDropPayload, ShellEvent } from "../shellApi";
-import type { BridgeState } from "../state";
+import { initialState } from "../state";
 import type { HostConfig } from "../types";
 
 export const standInConfig: HostConfig = {
@@ -17,14 +17,7 @@ export function standInPage(worker: DecoderWorker, adjust?: (env: PageEnvironmen
   host.answers.set("zoom", () => null);
   host.answers.set("art_files", () => ["/data/commons-cards/c1.png"]);
 
-  const state: BridgeState = {
-    appConfig: undefined,
-    games: [],
-    artIndex: { paths: {}, editions: {} },
-    artStatus: "load",
-    downloadMB: 0,
-    loadingCount: 0,
-  };
+  const state = initialState();
   const changeBus = new EventTarget();
   const notifications = { count: 0 };
   const subscriptions: string[] = [];
