@@ -3,13 +3,11 @@ import { WorkerShim } from "../library/testing/workerShim";
 import { decodeHandler, replayBytes } from "../library/testing/replays";
 import { standInPage } from "./testing/standInPage";
 
-/** Waits until every scan queued so far has ended (a queued scan runs after all earlier ones). */
-const scansEnded = (t: { page: { library: { queueScan(): Promise<void> } } }) => t.page.library.queueScan().catch(() => {});
 
 async function started() {
   const t = standInPage(new WorkerShim(decodeHandler));
   await t.page.startup;
-  await scansEnded(t);
+  await t.scansEnded();
   t.host.calls.length = 0;
   t.notifications.count = 0;
   return t;

@@ -4,8 +4,6 @@ import { decodeHandler, replayBytes } from "../library/testing/replays";
 import { standInPage } from "./testing/standInPage";
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 10));
-/** Waits until every scan queued so far has ended (a queued scan runs after all earlier ones). */
-const scansEnded = (t: { page: { library: { queueScan(): Promise<void> } } }) => t.page.library.queueScan().catch(() => {});
 
 describe("startup", () => {
   it("reads the configuration, subscribes, applies the zoom, lists the art, then starts the background work", async () => {
@@ -13,7 +11,7 @@ describe("startup", () => {
     t.host.put("/replays/a.reply", replayBytes({ time: 1 }));
 
     await t.page.startup;
-    await scansEnded(t);
+    await t.scansEnded();
 
     expect(t.host.calls.slice(0, 3)).toEqual([
       { command: "config", args: undefined },
@@ -30,16 +28,16 @@ describe("startup", () => {
   it("scans from the timer, and writes a failed timed scan to the console only", async () => {
     const t = standInPage(new WorkerShim(decodeHandler));
     await t.page.startup;
-    await scansEnded(t);
+    await t.scansEnded();
     t.host.put("/replays/new.reply", replayBytes({ time: 2 }));
 
     t.timers[0].run();
-    await scansEnded(t);
+    await t.scansEnded();
     expect(t.state.games).toHaveLength(1);
 
     t.host.failing.set("inventory", "Access is denied.");
     t.timers[0].run();
-    await scansEnded(t);
+    await t.scansEnded();
     expect(t.env.console.error).toHaveBeenCalledWith("Access is denied.");
   });
 
@@ -68,7 +66,7 @@ describe("startup", () => {
     });
     t.host.failing.set("inventory", "Access is denied.");
     await t.page.startup;
-    await scansEnded(t);
+    await t.scansEnded();
     expect(t.env.console.error).toHaveBeenCalledWith("Image download failed");
     expect(t.env.console.error).toHaveBeenCalledWith("Access is denied.");
     expect((await t.page.appApi.state()).games).toEqual([]);
@@ -77,7 +75,7 @@ describe("startup", () => {
   it("imports dropped files and ignores drags that are not drops", async () => {
     const t = standInPage(new WorkerShim(decodeHandler));
     await t.page.startup;
-    await scansEnded(t);
+    await t.scansEnded();
     t.host.calls.length = 0;
 
     for (const type of ["enter", "over", "leave"]) await t.drop({ type, paths: ["/home/me/x.reply"] });

@@ -61,5 +61,7 @@ export function standInPage(worker: DecoderWorker, adjust?: (env: PageEnvironmen
   adjust?.(env);
   const page = createPage(env);
   const drop = (payload: DragDropPayload) => dropHandler!({ payload });
-  return { host, state, env, page, notifications, subscriptions, timers, keys, drop };
+  /** Waits until every scan queued so far has ended: a scan queued now runs after all earlier ones. */
+  const scansEnded = () => page.library.queueScan().catch(() => {});
+  return { host, state, env, page, notifications, subscriptions, timers, keys, drop, scansEnded };
 }
