@@ -1,18 +1,11 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from "vitest";
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/preact";
-import { FakeApi, game, renderApp, snapshot } from "./testFixtures";
+import { FakeApi, game, renderApp, snapshot, shown } from "./testFixtures";
 
 afterEach(cleanup);
 
 const pending = () => new Promise<never>(() => {});
-
-/** Renders the App and waits until the frame with the given snapshot is drawn. */
-async function shown(api: FakeApi, fields: Parameters<typeof renderApp>[1] = {}) {
-  const view = renderApp(api, fields);
-  await waitFor(() => expect(view.container.querySelector(".app-window")).not.toBeNull());
-  return view;
-}
 
 describe("before the first snapshot", () => {
   it("draws only an English title bar without options and the ellipsis", () => {

@@ -1,15 +1,9 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it } from "vitest";
 import { cleanup, fireEvent, waitFor } from "@testing-library/preact";
-import { FakeApi, game, renderApp, snapshot } from "./testFixtures";
+import { FakeApi, game, snapshot, shown } from "./testFixtures";
 
 afterEach(cleanup);
-
-async function shown(api: FakeApi, fields: Parameters<typeof renderApp>[1] = {}) {
-  const view = renderApp(api, fields);
-  await waitFor(() => expect(view.container.querySelector(".app-window")).not.toBeNull());
-  return view;
-}
 
 const names = (element: Element) =>
   [...element.querySelectorAll(".deckhead .names > span")].map((span) => `${span.textContent}${span.className ? "(dim)" : ""}`);

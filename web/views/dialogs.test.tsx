@@ -2,17 +2,11 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { cleanup, fireEvent, waitFor } from "@testing-library/preact";
 import type { UserSettings } from "../host/types";
-import { FakeApi, game, renderApp, snapshot } from "./testFixtures";
+import { FakeApi, game, snapshot, shown } from "./testFixtures";
 
 afterEach(cleanup);
 
 const settings = (fields: Partial<UserSettings>): UserSettings => ({ Language: "en", Zoom: 100, Images: "", ShareReplays: false, ...fields });
-
-async function shown(api: FakeApi) {
-  const view = renderApp(api);
-  await waitFor(() => expect(view.container.querySelector(".app-window")).not.toBeNull());
-  return view;
-}
 
 describe("consent dialog", () => {
   it.each([

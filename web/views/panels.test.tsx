@@ -2,15 +2,9 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { cleanup, fireEvent, waitFor } from "@testing-library/preact";
 import type { CardStatRow } from "../worker/gameRecord";
-import { FakeApi, game, renderApp, snapshot } from "./testFixtures";
+import { FakeApi, game, snapshot, shown } from "./testFixtures";
 
 afterEach(cleanup);
-
-async function shown(api: FakeApi, fields: Parameters<typeof renderApp>[1] = {}) {
-  const view = renderApp(api, fields);
-  await waitFor(() => expect(view.container.querySelector(".app-window")).not.toBeNull());
-  return view;
-}
 
 const cards: CardStatRow[] = [
   [0, "na_01_alpha_o_n_1", 2, 3, 1, 0],

@@ -1,5 +1,6 @@
 // Small fakes for the view tests: a facade with a settable state, match records and tables.
-import { render } from "@testing-library/preact";
+import { render, waitFor } from "@testing-library/preact";
+import { expect } from "vitest";
 import type { AppApi, AppState, SettingsPatch } from "../host/appApi";
 import type { GameRecord } from "../worker/gameRecord";
 import { App } from "./App";
@@ -157,4 +158,11 @@ export function renderApp(api: FakeApi, fields: Partial<ViewEnv> = {}) {
     </ViewEnvContext.Provider>,
   );
   return { ...result, env: viewEnv };
+}
+
+/** Renders the App and waits until the frame with the facade's snapshot is drawn. */
+export async function shown(api: FakeApi, fields: Partial<ViewEnv> = {}) {
+  const view = renderApp(api, fields);
+  await waitFor(() => expect(view.container.querySelector(".app-window")).not.toBeNull());
+  return view;
 }

@@ -4,7 +4,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { cleanup, fireEvent, waitFor } from "@testing-library/preact";
 import { messages } from "../i18n/messages";
-import { FakeApi, game, renderApp, snapshot, tables } from "./testFixtures";
+import { FakeApi, game, shown, snapshot, tables } from "./testFixtures";
 
 afterEach(cleanup);
 
@@ -66,8 +66,7 @@ describe("text sources", () => {
       }),
     );
     api.answer = () => Promise.reject("Unknown link");
-    const { container } = renderApp(api);
-    await waitFor(() => expect(container.querySelector(".app-window")).not.toBeNull());
+    const { container } = await shown(api);
     fireEvent.click(container.querySelector(".titlebar > button")!);
     fireEvent.click(container.querySelector(".history .row .link")!);
     await waitFor(() => expect(container.querySelector(".sheet")).not.toBeNull());
