@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 
 #include <cmath>
+#include <future>
 
 #include "main/clipboard_texts.h"
 #include "shell/bridge_protocol.h"
@@ -34,32 +35,50 @@ GtkFileFilter* gtk_filter(const FileFilter& filter) {
   return made;
 }
 
-/// Runs a native file dialog on the window's thread; the chosen files, or none when cancelled.
-std::optional<std::vector<std::filesystem::path>> run_dialog(MainWindow* window, GtkFileChooserAction action,
-                                                             const FileFilter* filter, bool multiple,
-                                                             std::string_view suggested_name) {
-  GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
-      nullptr, window ? window->window() : nullptr, action, nullptr, nullptr);
-  GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
-  gtk_file_chooser_set_select_multiple(chooser, multiple);
-  if (filter) gtk_file_chooser_add_filter(chooser, gtk_filter(*filter));
-  if (action == GTK_FILE_CHOOSER_ACTION_SAVE) {
-    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-    gtk_file_chooser_set_current_name(chooser, std::string(suggested_name).c_str());
-  }
-  std::optional<std::vector<std::filesystem::path>> chosen;
-  if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+using ChosenFiles = std::optional<std::vector<std::filesystem::path>>;
+
+/// One open file dialog and the promise of its answer.
+struct DialogRun {
+  GtkFileChooserNative* dialog;
+  std::promise<ChosenFiles> answer;
+};
+
+void on_dialog_response(GtkNativeDialog* dialog, gint response, gpointer data) {
+  auto* run = static_cast<DialogRun*>(data);
+  ChosenFiles chosen;
+  if (response == GTK_RESPONSE_ACCEPT) {
     chosen.emplace();
-    GSList* files = gtk_file_chooser_get_filenames(chooser);
+    GSList* files = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
     for (GSList* item = files; item; item = item->next) {
       chosen->emplace_back(static_cast<char*>(item->data));
       g_free(item->data);
     }
     g_slist_free(files);
   }
-  g_object_unref(dialog);
-  return chosen;
+  run->answer.set_value(std::move(chosen));
+  g_object_unref(run->dialog);
+  delete run;
+}
+
+/// Shows a native file dialog without an owner window and waits, off the window's thread, until the
+/// player closes it: the chosen files, or none when cancelled. The window stays usable meanwhile.
+ChosenFiles run_dialog(GtkFileChooserAction action, const FileFilter* filter, bool multiple,
+                       std::string_view suggested_name) {
+  auto answer = on_window_thread([&] {
+    auto* run = new DialogRun{gtk_file_chooser_native_new(nullptr, nullptr, action, nullptr, nullptr), {}};
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(run->dialog);
+    gtk_file_chooser_set_select_multiple(chooser, multiple);
+    if (filter) gtk_file_chooser_add_filter(chooser, gtk_filter(*filter));
+    if (action == GTK_FILE_CHOOSER_ACTION_SAVE) {
+      gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+      gtk_file_chooser_set_current_name(chooser, std::string(suggested_name).c_str());
+    }
+    auto future = run->answer.get_future();
+    g_signal_connect(run->dialog, "response", G_CALLBACK(on_dialog_response), run);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(run->dialog));
+    return future;
+  });
+  return answer.get();
 }
 
 std::optional<std::filesystem::path> first_of(std::optional<std::vector<std::filesystem::path>> files) {
@@ -82,22 +101,18 @@ void GtkShellServices::emit(std::string_view event, const nlohmann::json& payloa
 
 Status GtkShellServices::grant_asset(const std::filesystem::path& file) { return grants_.grant(file); }
 
+// The dialogs are awaited by the asynchronous commands on worker threads, never on the window's thread.
 std::optional<std::filesystem::path> GtkShellServices::pick_folder() {
-  return on_window_thread([this] {
-    return first_of(run_dialog(window_(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, false, {}));
-  });
+  return first_of(run_dialog(GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, nullptr, false, {}));
 }
 
 std::optional<std::vector<std::filesystem::path>> GtkShellServices::pick_files(const FileFilter& filter) {
-  return on_window_thread(
-      [this, &filter] { return run_dialog(window_(), GTK_FILE_CHOOSER_ACTION_OPEN, &filter, true, {}); });
+  return run_dialog(GTK_FILE_CHOOSER_ACTION_OPEN, &filter, true, {});
 }
 
 std::optional<std::filesystem::path> GtkShellServices::pick_save_path(std::string_view suggested_name,
                                                                       const FileFilter& filter) {
-  return on_window_thread([this, suggested_name, &filter] {
-    return first_of(run_dialog(window_(), GTK_FILE_CHOOSER_ACTION_SAVE, &filter, false, suggested_name));
-  });
+  return first_of(run_dialog(GTK_FILE_CHOOSER_ACTION_SAVE, &filter, false, suggested_name));
 }
 
 Status GtkShellServices::set_zoom_factor(double factor) {
