@@ -36,8 +36,9 @@ export function translatorFor(language: LanguageCode): Translate {
   return (key, ...args) => fillPlaceholders(Object.hasOwn(table, key) ? table[key] : key, args);
 }
 
+const english = translatorFor("en");
+
 /** The title bar's labels before the first state has arrived: the English text as it stands. */
 export function englishLabel(key: MessageKey | string): string {
-  const table: Record<string, string> = messages.en;
-  return Object.hasOwn(table, key) ? table[key] : key;
+  return english(key);
 }
