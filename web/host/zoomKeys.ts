@@ -2,6 +2,7 @@
 import type { HostConfig } from "./types";
 import type { SettingsPatch } from "./appApi";
 
+/** The zoom percents the window offers, in the keys' order and in the options dialog. */
 export const zoomSteps = [75, 90, 100, 110, 125, 150, 175, 200] as const;
 
 /** The zoom a key leads to from the current zoom, or undefined for a key that is not a zoom key. */

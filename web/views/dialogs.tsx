@@ -2,6 +2,7 @@
 import type { JSX } from "preact";
 import type { AppApi, SettingsPatch } from "../host/appApi";
 import type { UserSettings } from "../host/types";
+import { zoomSteps } from "../host/zoomKeys";
 import type { Translate } from "../i18n/language";
 
 export interface DialogHost {
@@ -38,8 +39,6 @@ export function consentDialog(host: DialogHost): JSX.Element {
 export const languageChoices = ["system", "ko", "ja", "en"] as const;
 const languageNames: Record<string, string> = { ko: "한국어", ja: "日本語", en: "English" };
 
-/** The zoom percents the window offers. */
-export const zoomChoices = [75, 90, 100, 110, 125, 150, 175, 200] as const;
 
 export interface OptionsHost extends DialogHost {
   creditLine: string;
@@ -67,7 +66,7 @@ export function optionsDialog(host: OptionsHost, settings: UserSettings): JSX.El
         <label>
           {t("zoom")}
           <select value={String(settings.Zoom)} onChange={(event) => saveSettings(host, { Zoom: Number(selected(event)) })}>
-            {zoomChoices.map((value) => (
+            {zoomSteps.map((value) => (
               <option key={value} value={String(value)}>{`${value}%`}</option>
             ))}
           </select>
