@@ -59,6 +59,15 @@ export function hoverPosition(
   };
 }
 
+/**
+ * An address as a CSS `url()` value. A picture folder's name may hold parentheses, quotes or blanks, which
+ * end an unquoted url() early and drop the whole background; percent-encoded they name the same file.
+ */
+export function cssUrl(address: string): string {
+  const escaped = address.replace(/[ \t\n\r\f()'"\\]/g, (char) => `%${char.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`);
+  return `url(${escaped})`;
+}
+
 /** What a strip needs beyond its card: the render's looks and the hover-card cell. */
 export interface StripHost {
   looks: Looks;
@@ -99,7 +108,7 @@ export function cardStrip(
   return (
     <div key={`${key}${position}`} class="strip" title={tooltip} onMouseEnter={enter} onMouseLeave={() => host.setHoverCard(undefined)}>
       {looks.goddessFace(cardGoddess(key))}
-      <div class="caption" style={{ backgroundImage: url === undefined ? shade : `${shade},url(${url})` }}>
+      <div class="caption" style={{ backgroundImage: url === undefined ? shade : `${shade},${cssUrl(url)}` }}>
         {typeDot(cardType(game, key, side, looks.tables.cardTypes as Record<string, CardType>))}
         <strong>{name}</strong>
         {badge !== undefined && <span class={metric ? "metric" : "cost"}>{badge}</span>}

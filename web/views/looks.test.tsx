@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { render } from "preact";
 import type { JSX } from "preact";
 import { createLooks } from "./looks";
-import { cardGoddess, cardStrip, cardType, hoverPosition, typeDotStyle } from "./cards";
+import { cardGoddess, cardStrip, cardType, cssUrl, hoverPosition, typeDotStyle } from "./cards";
 import { game, snapshot, tables } from "./testFixtures";
 
 const art = (key: string) => `asset://${key}`;
@@ -103,6 +103,17 @@ describe("card strips", () => {
     expect(plain.getAttribute("title")).toBe("알파 일\nna_01_alpha_o_n_1");
     expect(plain.querySelector(".caption")!.getAttribute("style")).not.toContain("url(");
     expect(plain.querySelector(".metric")!.textContent).toBe("3");
+  });
+
+  it("keeps the art of a picture whose folder name holds parentheses, a quote or a blank", () => {
+    // The shell's asset address encodes each path segment with encodeURIComponent, which leaves ( ) ' alone.
+    const assetUrl = (key: string) => `asset://localhost/home/me/Pictures (2)/it's ${key}.png`.split("/").map((part, index) => (index < 3 ? part : encodeURIComponent(part))).join("/");
+    const looks = createLooks(snapshot({ keys: ["na_01_alpha_o_n_1"] }), assetUrl, tables);
+    const strip = draw(cardStrip({ looks, exportOpen: false, setHoverCard: () => {} }, game(), "na_01_alpha_o_n_1", 0, 0));
+    expect(strip.querySelector(".caption")!.getAttribute("style")).toContain(
+      "asset://localhost/home/me/Pictures%20%282%29/it%27s%20na_01_alpha_o_n_1.png",
+    );
+    expect(cssUrl(`a b"c\\d`)).toBe("url(a%20b%22c%5Cd)");
   });
 
   it.each([
