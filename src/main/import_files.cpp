@@ -1,15 +1,12 @@
 #include "main/import_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <utility>
 
 #include "main/arguments.h"
 #include "main/error_text.h"
+#include "main/read_whole_file.h"
 #include "main/replay_hash.h"
 #include "main/replay_places.h"
 #include "main/write_atomic.h"
@@ -17,34 +14,12 @@
 namespace zephlora {
 namespace {
 
-/// The whole file, or the I/O error's text.
-Result<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::path& path) {
-  if (has_nul_byte(path)) return Failure{errno_to_text(EINVAL)};
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-  if (!fd.valid()) return Failure{errno_to_text(errno)};
-  struct stat status;
-  std::size_t capacity = 64 * 1024;
-  if (::fstat(fd.get(), &status) == 0 && status.st_size > 0) capacity = static_cast<std::size_t>(status.st_size) + 1;
-  std::vector<std::uint8_t> bytes(capacity);
-  std::size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t count = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return Failure{errno_to_text(errno)};
-    }
-    if (count == 0) break;
-    used += static_cast<std::size_t>(count);
-  }
-  bytes.resize(used);
-  return bytes;
-}
-
 Status import_one(const std::filesystem::path& imports, const std::filesystem::path& source) {
+  if (has_nul_byte(source)) return Failure{errno_to_text(EINVAL)};
   auto bytes = read_whole_file(source);
   if (!bytes.ok()) return bytes.failure();
-  return write_atomic(imports / (replay_hash(*bytes) + ".reply"), std::span<const std::uint8_t>(*bytes));
+  const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  return write_atomic(imports / (replay_hash(content) + ".reply"), content);
 }
 
 }  // namespace

@@ -5,13 +5,14 @@
 
 #include <cerrno>
 
+#include "main/error_text.h"
 #include "main/reply.h"
 
 namespace zephlora {
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
-  UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) return std::nullopt;
+Result<std::string> read_whole_file(const std::filesystem::path& path) {
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (!file.valid()) return Failure{errno_to_text(errno)};
   std::string text;
   char buffer[65536];
   while (true) {
@@ -19,7 +20,7 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
     if (count == 0) return text;
     if (count < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;  // a folder, for example
+      return Failure{errno_to_text(errno)};
     }
     text.append(buffer, static_cast<std::size_t>(count));
   }

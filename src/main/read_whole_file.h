@@ -1,11 +1,13 @@
 #pragma once
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "main/result.h"
 
 namespace zephlora {
 
-/// The whole content of a file; none when it cannot be opened or read.
-std::optional<std::string> read_whole_file(const std::filesystem::path& path);
+/// The whole content of a file, or the text of the error that stopped it being opened or read
+/// (reading a folder fails, for example).
+Result<std::string> read_whole_file(const std::filesystem::path& path);
 
 }  // namespace zephlora
