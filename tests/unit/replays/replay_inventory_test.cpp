@@ -139,7 +139,7 @@ TEST_F(InventoryTest, PathThatIsNotUtf8FailsTheWholeListing) {
 }
 
 TEST(ReplayWalk, EntriesThatVanishDuringTheWalkAreSkipped) {
-  ScratchFolder scratch;
+  TempFolder scratch;
   const auto root = scratch.path() / "root";
   for (int i = 0; i < 50; ++i) write_file(root / ("r" + std::to_string(i) + ".reply"), "x");
   for (int i = 0; i < 5; ++i) write_file(root / ("sub" + std::to_string(i)) / "s.reply", "x");
@@ -157,7 +157,7 @@ TEST(ReplayWalk, EntriesThatVanishDuringTheWalkAreSkipped) {
 }
 
 TEST(ReplayWalk, DepthLimitListsFolderEntriesWithoutEnteringThem) {
-  ScratchFolder scratch;
+  TempFolder scratch;
   write_file(scratch.path() / "a" / "top.reply", "x");
   write_file(scratch.path() / "a" / "b" / "mid.reply", "x");
   write_file(scratch.path() / "a" / "b" / "c" / "low.reply", "x");
