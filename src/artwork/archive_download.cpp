@@ -11,6 +11,7 @@
 
 #include "artwork/art_errors.h"
 #include "artwork/art_progress.h"
+#include "main/write_all.h"
 
 namespace zephlora {
 
@@ -63,25 +64,12 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* con
   return size * count;
 }
 
-int write_all(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    ssize_t written = ::write(fd, data, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data += written;
-    length -= static_cast<std::size_t>(written);
-  }
-  return 0;
-}
-
 /// Writes one piece of the body to the file and reports every further 4 MiB received.
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* context) {
   auto& transfer = *static_cast<Transfer*>(context);
   const std::size_t length = size * count;
   report_response(transfer);
-  if (int error = write_all(transfer.fd, data, length); error != 0) {
+  if (int error = write_all(transfer.fd, std::span(reinterpret_cast<const std::uint8_t*>(data), length)); error != 0) {
     transfer.write_error = error;
     return 0;  // ends the transfer
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "artwork/art_errors.h"
+#include "main/write_all.h"
 
 // The codecs are compiled into this file only, with their functions kept local to it.
 #pragma GCC diagnostic push
@@ -76,18 +77,6 @@ void append_bytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(context);
   auto* bytes = static_cast<const std::uint8_t*>(data);
   out->insert(out->end(), bytes, bytes + size);
-}
-
-int write_all(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return 0;
 }
 
 }  // namespace

@@ -4,33 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
-#include <string_view>
 
 #include "artwork/art_errors.h"
 #include "main/error_text.h"
+#include "main/temporary_name.h"
 
 namespace zephlora {
 
-namespace {
-
-constexpr std::string_view name_characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int name_tries = 65536;
-
-std::string random_folder_name() {
-  thread_local std::mt19937_64 generator{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, name_characters.size() - 1);
-  std::string name = ".tmp";
-  for (int index = 0; index < 6; ++index) name += name_characters[pick(generator)];
-  return name;
-}
-
-}  // namespace
-
 Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent) {
-  for (int attempt = 0; attempt < name_tries; ++attempt) {
-    std::filesystem::path candidate = parent / random_folder_name();
+  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
+    std::filesystem::path candidate = parent / temporary_name();
     if (::mkdir(candidate.c_str(), 0700) == 0) return TemporaryFolder(std::move(candidate));
     if (errno != EEXIST) return Failure{art_io_error_to_text(errno, candidate)};
   }

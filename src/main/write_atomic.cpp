@@ -5,27 +5,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "main/error_text.h"
+#include "main/temporary_name.h"
+#include "main/write_all.h"
 
 namespace zephlora {
 
 namespace {
-
-constexpr std::string_view name_characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr int name_tries = 65536;
-
-/// ".tmp" and six characters drawn uniformly from the 62 name characters. Each thread keeps its own
-/// generator, seeded from the system's random source when it first draws.
-std::string temporary_name() {
-  thread_local std::mt19937_64 generator{std::random_device{}()};
-  std::uniform_int_distribution<std::size_t> pick(0, name_characters.size() - 1);
-  std::string name = ".tmp";
-  for (int index = 0; index < 6; ++index) name += name_characters[pick(generator)];
-  return name;
-}
 
 Result<std::filesystem::path> absolute_folder_of(const std::filesystem::path& path) {
   std::filesystem::path folder = path.parent_path();
@@ -42,7 +30,7 @@ struct TemporaryFile {
 };
 
 Result<TemporaryFile> create_temporary_file(const std::filesystem::path& folder) {
-  for (int attempt = 0; attempt < name_tries; ++attempt) {
+  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
     std::filesystem::path candidate = folder / temporary_name();
     int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return TemporaryFile{fd, std::move(candidate)};
@@ -50,18 +38,6 @@ Result<TemporaryFile> create_temporary_file(const std::filesystem::path& folder)
     return Failure{errno_to_text(errno) + " at path " + quoted_path(candidate)};
   }
   return Failure{"too many temporary files exist at path " + quoted_path(folder)};
-}
-
-int write_all(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return 0;
 }
 
 void discard(const TemporaryFile& file) {
