@@ -64,7 +64,7 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* con
   return size * count;
 }
 
-/// Writes one piece of the body to the file and reports every further 4 MiB received.
+/// Writes one chunk of the body to the file and reports every further 4 MiB received.
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* context) {
   auto& transfer = *static_cast<Transfer*>(context);
   const std::size_t length = size * count;

@@ -49,7 +49,7 @@ TEST(ArchiveDownload, ReportsTheStartEveryFurtherFourMebibytesAndTheUnpacking) {
   for (const auto& test : cases) {
     SCOPED_TRACE(test.size);
     InstallFixture fixture;
-    LocalHttpServer server({.body = archive_of_size(test.size), .piece_size = 65536});
+    LocalHttpServer server({.body = archive_of_size(test.size), .chunk_size = 65536});
     fixture.sources.archive_url = server.url();
 
     Status status = fixture.run();
@@ -118,7 +118,7 @@ TEST(ArchiveDownload, StreamsTheBodyToDownloadZipAndOpensItForReading) {
   testing::TempFolder folder;
   testing::FakeShellServices shell;
   std::string body(5 * 1024 * 1024 + 17, 'z');
-  LocalHttpServer server({.body = body, .piece_size = 10000});
+  LocalHttpServer server({.body = body, .chunk_size = 10000});
 
   auto file = download_art_archive(shell, server.url(), folder.path());
   ASSERT_TRUE(file.ok()) << file.error();

@@ -92,9 +92,9 @@ void LocalHttpServer::answer(int connection) {
 
   const std::size_t limit = std::min(response_.body.size(), response_.close_after.value_or(response_.body.size()));
   for (std::size_t sent = 0; sent < limit;) {
-    std::size_t piece = std::min(response_.piece_size, limit - sent);
-    if (!send_all(connection, response_.body.data() + sent, piece)) return;
-    sent += piece;
+    std::size_t chunk = std::min(response_.chunk_size, limit - sent);
+    if (!send_all(connection, response_.body.data() + sent, chunk)) return;
+    sent += chunk;
   }
   ::shutdown(connection, SHUT_WR);
   // Let the client read to the end before the socket goes away.

@@ -1,6 +1,6 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the download tests: it answers every request with one
-// prepared response, sent in pieces of a chosen size, and can close the connection early.
+// prepared response, sent in chunks of a chosen size, and can close the connection early.
 #include <atomic>
 #include <cstddef>
 #include <optional>
@@ -14,8 +14,8 @@ struct PreparedResponse {
   std::string body;
   /// The Content-Length sent; the body's size when none is given; no header at all when negative.
   std::optional<long long> content_length = std::nullopt;
-  /// The body is sent in pieces of this size, each with its own send.
-  std::size_t piece_size = 64 * 1024;
+  /// The body is sent in chunks of this size, each with its own send.
+  std::size_t chunk_size = 64 * 1024;
   /// Only this many body bytes are sent before the connection is closed (the whole body when none).
   std::optional<std::size_t> close_after = std::nullopt;
   /// The first request is sent to "/moved" with a 302 first; the prepared response answers the next.
