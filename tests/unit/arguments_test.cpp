@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/print_case.h"
+
 namespace zephlora {
 namespace {
 
@@ -33,6 +35,12 @@ struct BindingCase {
   const char* arguments;
   const char* failure;  // "" for success
 };
+
+void PrintTo(const BindingCase& c, std::ostream* out) {
+  *out << c.command << ' ' << c.key << ' ';
+  testing::print_quoted_ascii(c.arguments, *out);
+  *out << (*c.failure == '\0' ? " binds" : " fails");
+}
 
 class BindingFailure : public ::testing::TestWithParam<BindingCase> {};
 

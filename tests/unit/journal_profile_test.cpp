@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/startup.h"
+#include "support/print_case.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
@@ -145,6 +146,18 @@ struct SmokeCase {
   bool armed;
 };
 
+void PrintTo(const SmokeCase& c, std::ostream* out) {
+  for (const char* argument : c.arguments) {
+    testing::print_quoted_ascii(argument, *out);
+    *out << ' ';
+  }
+  *out << "ZEPHLORA_DATA ";
+  testing::print_quoted_or_unset(c.zephlora_data, *out);
+  *out << " KESTRAVA_TRACKER_DATA ";
+  testing::print_quoted_or_unset(c.old_data, *out);
+  *out << (c.armed ? " armed" : " not armed");
+}
+
 class SmokeFlag : public ::testing::TestWithParam<SmokeCase> {};
 
 TEST_P(SmokeFlag, NeedsTheArgumentAndAnOverride) {
@@ -180,6 +193,12 @@ struct FolderTextCase {
   const char* content;
   const char* folder;
 };
+
+void PrintTo(const FolderTextCase& c, std::ostream* out) {
+  testing::print_quoted_ascii(c.content, *out);
+  *out << " gives ";
+  testing::print_quoted_ascii(c.folder, *out);
+}
 
 class FolderText : public ReplayFolder, public ::testing::WithParamInterface<FolderTextCase> {};
 

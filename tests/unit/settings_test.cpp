@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "support/print_case.h"
 #include "support/temp_folder.h"
 
 namespace zephlora {
@@ -81,6 +82,11 @@ struct ZoomCase {
   const char* written;
   nlohmann::json expected;
 };
+
+void PrintTo(const ZoomCase& c, std::ostream* out) {
+  testing::print_quoted_ascii(c.written, *out);
+  *out << " gives " << c.expected.dump();
+}
 
 class ZoomRepair : public LoadedSettings, public ::testing::WithParamInterface<ZoomCase> {};
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/print_case.h"
 #include "support/temp_folder.h"
 
 namespace zephlora {
@@ -191,19 +192,9 @@ struct ReplayName {
   bool is_replay;
 };
 
-// Names the case in test listings by its path in ASCII, so the names stay readable and the same on
-// every run (the default would print the struct's bytes, a pointer among them).
 void PrintTo(const ReplayName& name, std::ostream* out) {
-  *out << '"';
-  for (const unsigned char byte : std::string_view(name.path)) {
-    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
-      *out << static_cast<char>(byte);
-    } else {
-      constexpr char digits[] = "0123456789ABCDEF";
-      *out << "\\x" << digits[byte >> 4] << digits[byte & 0xF];
-    }
-  }
-  *out << (name.is_replay ? "\" is a replay" : "\" is not a replay");
+  testing::print_quoted_ascii(name.path, *out);
+  *out << (name.is_replay ? " is a replay" : " is not a replay");
 }
 
 class IsReplayFile : public ::testing::TestWithParam<ReplayName> {};
