@@ -1,17 +1,12 @@
 #include "main/smoke.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "main/write_atomic.h"
 #include "smoke_script.h"
 
 namespace zephlora::smoke {
 namespace {
-
-
 
 std::string json_string(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
 
@@ -48,11 +43,9 @@ std::optional<std::string> judge(std::string_view payload_json, const ClipboardR
   if (payload_json != "null") return std::string(payload_json);
   if (auto picture = read_clipboard(); !picture) return picture.error();
 
-  std::ofstream result(data_dir / "smoke-result", std::ios::binary | std::ios::trunc);
-  if (!result) return std::string(std::strerror(errno));
-  result << "passed";
-  result.close();
-  if (!result) return std::string(std::strerror(errno));
+  if (Status written = write_atomic(data_dir / "smoke-result", std::string_view("passed")); !written) {
+    return written.error();
+  }
   return std::nullopt;
 }
 
