@@ -1,19 +1,18 @@
 #include "main/settings.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <sstream>
 
 #include "main/read_whole_file.h"
 #include "main/utf8.h"
+#include "main/zoom.h"
 
 namespace zephlora {
 
 namespace {
 
 constexpr int maximum_nesting = 128;
-constexpr std::array<std::uint64_t, 8> zoom_percents = {75, 90, 100, 110, 125, 150, 175, 200};
 constexpr std::uint64_t default_zoom = 100;
 
 /// One JSON value with nothing but white space after it and at most 128 levels of nesting; a key
@@ -35,7 +34,7 @@ std::optional<nlohmann::json> parse_json(std::string_view text) {
 
 bool is_accepted_zoom(const nlohmann::json& zoom) {
   if (!zoom.is_number_unsigned()) return false;
-  return std::ranges::find(zoom_percents, zoom.get<std::uint64_t>()) != zoom_percents.end();
+  return std::ranges::find(zoom_steps, zoom.get<std::uint64_t>()) != zoom_steps.end();
 }
 
 bool consent_marker_exists(const std::filesystem::path& data_dir) {
