@@ -4,17 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "artwork/art_errors.h"
+#include "artwork/embedded_table.h"
 #include "artwork/unicode_case.h"
 
 namespace zephlora {
 
 Result<CardNameTable> parse_card_name_table(std::string_view json_text) {
-  try {
-    return nlohmann::json::parse(json_text).get<CardNameTable>();
-  } catch (const nlohmann::json::exception& error) {
-    return Failure{art_json_error_to_text(error.what())};
-  }
+  return parse_embedded_table<CardNameTable>(json_text);
 }
 
 CardNameIndex build_card_name_index(const CardNameTable& table) {

@@ -3,18 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "artwork/art_archive.h"
-#include "artwork/art_errors.h"
+#include "artwork/embedded_table.h"
 #include "artwork/portrait_image.h"
 #include "artwork/portrait_square.h"
 
 namespace zephlora {
 
 Result<PortraitCentreTable> parse_portrait_centre_table(std::string_view json_text) {
-  try {
-    return nlohmann::json::parse(json_text).get<PortraitCentreTable>();
-  } catch (const nlohmann::json::exception& error) {
-    return Failure{art_json_error_to_text(error.what())};
-  }
+  return parse_embedded_table<PortraitCentreTable>(json_text);
 }
 
 std::string portrait_entry_name(std::string_view portrait_id, const ArtGameData& game_data) {
