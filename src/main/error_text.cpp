@@ -57,4 +57,8 @@ std::string quoted_text(std::string_view text) {
 
 std::string quoted_path(const std::filesystem::path& path) { return quoted_text(path.native()); }
 
+std::string errno_at_path_text(int error_number, const std::filesystem::path& path) {
+  return errno_to_text(error_number) + " at path " + quoted_path(path);
+}
+
 }  // namespace zephlora

@@ -13,6 +13,9 @@ std::string error_to_text(const std::error_code& error);
 /// The display text of an errno value.
 std::string errno_to_text(int error_number);
 
+/// An errno value's display text naming the path it concerns: `<text> at path "<path>"`.
+std::string errno_at_path_text(int error_number, const std::filesystem::path& path);
+
 /// A text in double quotation marks with quotation marks and backslashes preceded by a backslash and
 /// control characters escaped (\n, \r, \t, \0, else \u{..}); bytes that are not UTF-8 become \x...
 std::string quoted_text(std::string_view text);

@@ -35,7 +35,7 @@ Result<TemporaryFile> create_temporary_file(const std::filesystem::path& folder)
     int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return TemporaryFile{fd, std::move(candidate)};
     if (errno == EEXIST) continue;
-    return Failure{errno_to_text(errno) + " at path " + quoted_path(candidate)};
+    return Failure{errno_at_path_text(errno, candidate)};
   }
   return Failure{"too many temporary files exist at path " + quoted_path(folder)};
 }
@@ -57,7 +57,7 @@ Status write_atomic(const std::filesystem::path& path, std::span<const std::uint
 
   if (int error = write_all(file.fd, bytes); error != 0) {
     discard(file);
-    return Failure{errno_to_text(error) + " at path " + quoted_path(file.path)};
+    return Failure{errno_at_path_text(error, file.path)};
   }
   if (::rename(file.path.c_str(), path.c_str()) != 0) {
     int error = errno;
