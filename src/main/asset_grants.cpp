@@ -6,6 +6,8 @@
 #include <cctype>
 #include <optional>
 
+#include "main/replay_places.h"
+
 namespace zephlora {
 namespace {
 
@@ -39,13 +41,6 @@ std::optional<std::string> decode_segment(std::string_view segment) {
   return decoded;
 }
 
-Result<std::filesystem::path> canonical_of(const std::filesystem::path& file) {
-  std::error_code error;
-  auto canonical = std::filesystem::canonical(file, error);
-  if (error) return Failure{error.message()};
-  return canonical;
-}
-
 }  // namespace
 
 Result<std::string> decode_asset_path(std::string_view address_path) {
@@ -72,7 +67,7 @@ Result<std::string> decode_asset_path(std::string_view address_path) {
 Status AssetGrants::grant(const std::filesystem::path& file) {
   struct stat info {};
   if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
-  auto canonical = canonical_of(file);
+  auto canonical = canonical_path(file);
   if (!canonical.ok()) return canonical.failure();
   std::lock_guard guard(lock_);
   canonical_by_path_[file.string()] = std::move(canonical).value();
@@ -89,7 +84,7 @@ Result<std::filesystem::path> AssetGrants::resolve(std::string_view address_path
     if (found == canonical_by_path_.end()) return refused;
     granted_canonical = found->second;
   }
-  auto now = canonical_of(*path);
+  auto now = canonical_path(*path);
   if (!now.ok() || *now != granted_canonical) return refused;
   return granted_canonical;
 }
