@@ -14,12 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "main/commands.h"
 #include "main/settings.h"
 #include "main/store.h"
-#include "shell/app_context.h"
-#include "shell/application.h"
-#include "shell/web_context.h"
+#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -86,59 +83,35 @@ int main(int argc, char** argv) {
   store.folder = root / "replays";
   store.settings = default_settings();
 
-  auto context = shell::assemble_app_context();
-  if (!context.ok()) {
-    std::fprintf(stderr, "%s\n", context.error().c_str());
-    return 1;
-  }
-  context->window.page = "index.html?runs=" + std::to_string(runs);
-  shell::WebContextOptions web;
-  web.extension_dir = ZEPHLORA_EXTENSION_DIR;
-  web.website_data_dir = root / "webview-data";
-  web.cache_dir = root / "webview-cache";
-  web.security_policy = context->security_policy;
-
-  shell::Application application("org.kestrava.tracker.bridgebench" + std::to_string(::getpid()));
-  application.set_web_context_options(web);
-  application.set_dispatcher([&](Request request, Responder respond) {
-    const auto& arguments = std::get<nlohmann::json>(request.arguments);
-    if (request.command == "bench_files") {
-      nlohmann::json list = nlohmann::json::array();
-      for (const auto& file : files) list.push_back({{"name", file.name}, {"path", file.path}, {"size", file.size}});
-      respond(list);
-      return true;
-    }
-    if (request.command == "bench_bytes") {
-      // What a raw-bytes command hands the bridge: a read-only descriptor opened after its checks.
-      for (const auto& file : files) {
-        if (file.name != arguments.value("name", "")) continue;
-        respond(RawFile{UniqueFd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)), file.size});
-        return true;
-      }
-      respond(Failure{"no such file"});
-      return true;
-    }
-    return invoke_handler(CommandContext{store, application.services()}, std::move(request), std::move(respond));
-  });
-  int status = 1;
-  application.set_setup_hook([&](shell::Application& app) {
-    for (const auto& file : files) (void)app.grants().grant(file.path);
-    app.listen_once("result", [&](const std::string& payload) {
-      auto result = nlohmann::json::parse(payload);
-      if (result.contains("error")) {
-        std::fprintf(stderr, "benchmark failed: %s\n", result.at("error").get<std::string>().c_str());
-      } else {
-        print_figures(result);
-        status = 0;
-      }
-      app.exit(status);
-    });
-  });
-  auto ran = application.run(std::move(context).value(), "bridge_bench");
-  fs::remove_all(root);
-  if (!ran.ok()) {
-    std::fprintf(stderr, "%s\n", ran.error().c_str());
-    return 1;
-  }
-  return status;
+  bench::PageBench page_bench{
+      .name = "bridge_bench",
+      .page = "index.html?runs=" + std::to_string(runs),
+      .root = root,
+      .extension_dir = ZEPHLORA_EXTENSION_DIR,
+      .bench_command = [&](Request& request, Responder& respond) {
+        const auto& arguments = std::get<nlohmann::json>(request.arguments);
+        if (request.command == "bench_files") {
+          nlohmann::json list = nlohmann::json::array();
+          for (const auto& file : files) list.push_back({{"name", file.name}, {"path", file.path}, {"size", file.size}});
+          respond(list);
+          return true;
+        }
+        if (request.command == "bench_bytes") {
+          // What a raw-bytes command hands the bridge: a read-only descriptor opened after its checks.
+          for (const auto& file : files) {
+            if (file.name != arguments.value("name", "")) continue;
+            respond(RawFile{UniqueFd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)), file.size});
+            return true;
+          }
+          respond(Failure{"no such file"});
+          return true;
+        }
+        return false;
+      },
+      .setup = [&](shell::Application& app) {
+        for (const auto& file : files) (void)app.grants().grant(file.path);
+      },
+      .print_figures = print_figures,
+  };
+  return bench::run_page_bench(store, page_bench);
 }

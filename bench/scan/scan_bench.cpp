@@ -15,12 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "main/commands.h"
 #include "main/settings.h"
 #include "main/store.h"
-#include "shell/app_context.h"
-#include "shell/application.h"
-#include "shell/web_context.h"
+#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -73,57 +70,33 @@ int main(int argc, char** argv) {
   store.folder = replays;
   store.settings = default_settings();
 
-  auto context = shell::assemble_app_context();
-  if (!context.ok()) {
-    std::fprintf(stderr, "%s\n", context.error().c_str());
-    return 1;
-  }
-  context->window.page = "index.html";
-  shell::WebContextOptions web;
-  web.extension_dir = SCAN_BENCH_EXTENSION_DIR;
-  web.website_data_dir = root / "webview-data";
-  web.cache_dir = root / "webview-cache";
-  web.security_policy = context->security_policy;
-
-  shell::Application application("org.kestrava.tracker.scanbench" + std::to_string(::getpid()));
-  application.set_web_context_options(web);
-  application.set_dispatcher([&](Request request, Responder respond) {
-    const auto& arguments = std::get<nlohmann::json>(request.arguments);
-    if (request.command == "bench_setup") {
-      respond(nlohmann::json{{"count", count}, {"bytes", bytes}});
-      return true;
-    }
-    if (request.command == "bench_find") {
-      nlohmann::json samples = nlohmann::json::array();
-      for (int i = 0; i < arguments.value("repeats", 15); ++i) samples.push_back(time_find(replays, imports));
-      respond(samples);
-      return true;
-    }
-    if (request.command == "bench_add_file") {
-      for (const auto& entry : fs::directory_iterator(spare)) fs::rename(entry.path(), imports / "new.reply");
-      respond(nlohmann::json(nullptr));
-      return true;
-    }
-    return invoke_handler(CommandContext{store, application.services()}, std::move(request), std::move(respond));
-  });
-  int status = 1;
-  application.set_setup_hook([&](shell::Application& app) {
-    app.listen_once("result", [&](const std::string& payload) {
-      auto result = nlohmann::json::parse(payload);
-      if (result.contains("error")) {
-        std::fprintf(stderr, "benchmark failed: %s\n", result.at("error").get<std::string>().c_str());
-      } else {
+  bench::PageBench page_bench{
+      .name = "scan_bench",
+      .page = "index.html",
+      .root = root,
+      .extension_dir = SCAN_BENCH_EXTENSION_DIR,
+      .bench_command = [&](Request& request, Responder& respond) {
+        const auto& arguments = std::get<nlohmann::json>(request.arguments);
+        if (request.command == "bench_setup") {
+          respond(nlohmann::json{{"count", count}, {"bytes", bytes}});
+          return true;
+        }
+        if (request.command == "bench_find") {
+          nlohmann::json samples = nlohmann::json::array();
+          for (int i = 0; i < arguments.value("repeats", 15); ++i) samples.push_back(time_find(replays, imports));
+          respond(samples);
+          return true;
+        }
+        if (request.command == "bench_add_file") {
+          for (const auto& entry : fs::directory_iterator(spare)) fs::rename(entry.path(), imports / "new.reply");
+          respond(nlohmann::json(nullptr));
+          return true;
+        }
+        return false;
+      },
+      .print_figures = [](const nlohmann::json& result) {
         for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
-        status = 0;
-      }
-      app.exit(status);
-    });
-  });
-  auto ran = application.run(std::move(context).value(), "scan_bench");
-  fs::remove_all(root);
-  if (!ran.ok()) {
-    std::fprintf(stderr, "%s\n", ran.error().c_str());
-    return 1;
-  }
-  return status;
+      },
+  };
+  return bench::run_page_bench(store, page_bench);
 }

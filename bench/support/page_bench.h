@@ -1,0 +1,79 @@
+#pragma once
+// Runs a benchmark page in the program's own web view: the real shell, bridge and command table, with a
+// few bench-only commands in front. The page ends by emitting "result" with its figures or an "error".
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "main/commands.h"
+#include "main/store.h"
+#include "shell/app_context.h"
+#include "shell/application.h"
+#include "shell/web_context.h"
+
+namespace zephlora::bench {
+
+struct PageBench {
+  std::string name;                // the program name, and the application id's last part
+  std::string page;                // the page address below the page resources, e.g. "index.html?runs=25"
+  std::filesystem::path root;      // the scratch folder, removed when the run ends
+  std::string extension_dir;
+  /// Answers a bench-only command and gives true, or gives false to pass the request to the commands.
+  std::function<bool(Request&, Responder&)> bench_command;
+  std::function<void(shell::Application&)> setup = [](shell::Application&) {};
+  std::function<void(const nlohmann::json&)> print_figures;
+};
+
+/// Runs the page against the store; 0 when it printed its figures, else 1.
+inline int run_page_bench(Store& store, const PageBench& bench) {
+  std::error_code ignored;
+  auto context = shell::assemble_app_context();
+  if (!context.ok()) {
+    std::fprintf(stderr, "%s\n", context.error().c_str());
+    std::filesystem::remove_all(bench.root, ignored);
+    return 1;
+  }
+  context->window.page = bench.page;
+  shell::WebContextOptions web;
+  web.extension_dir = bench.extension_dir;
+  web.website_data_dir = bench.root / "webview-data";
+  web.cache_dir = bench.root / "webview-cache";
+  web.security_policy = context->security_policy;
+
+  std::string id_part = bench.name;
+  std::erase(id_part, '_');
+  shell::Application application("org.kestrava.tracker." + id_part + std::to_string(::getpid()));
+  application.set_web_context_options(web);
+  application.set_dispatcher([&](Request request, Responder respond) {
+    if (bench.bench_command(request, respond)) return true;
+    return invoke_handler(CommandContext{store, application.services()}, std::move(request), std::move(respond));
+  });
+  int status = 1;
+  application.set_setup_hook([&](shell::Application& app) {
+    bench.setup(app);
+    app.listen_once("result", [&](const std::string& payload) {
+      auto result = nlohmann::json::parse(payload);
+      if (result.contains("error")) {
+        std::fprintf(stderr, "benchmark failed: %s\n", result.at("error").get<std::string>().c_str());
+      } else {
+        bench.print_figures(result);
+        status = 0;
+      }
+      app.exit(status);
+    });
+  });
+  auto ran = application.run(std::move(context).value(), bench.name.c_str());
+  std::filesystem::remove_all(bench.root, ignored);
+  if (!ran.ok()) {
+    std::fprintf(stderr, "%s\n", ran.error().c_str());
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace zephlora::bench
