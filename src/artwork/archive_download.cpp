@@ -11,6 +11,7 @@
 
 #include "artwork/art_errors.h"
 #include "artwork/art_progress.h"
+#include "main/ascii_case.h"
 #include "main/write_all.h"
 
 namespace zephlora {
@@ -32,16 +33,6 @@ struct Transfer {
   int write_error = 0;
 };
 
-bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t index = 0; index < prefix.size(); ++index) {
-    char character = text[index];
-    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
-    if (character != prefix[index]) return false;
-  }
-  return true;
-}
-
 void report_response(Transfer& transfer) {
   if (transfer.response_reported) return;
   transfer.response_reported = true;
@@ -53,8 +44,8 @@ void report_response(Transfer& transfer) {
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* context) {
   auto& transfer = *static_cast<Transfer*>(context);
   const std::string_view line(data, size * count);
-  if (starts_with_ignoring_case(line, "http/")) transfer.redirecting = false;
-  if (starts_with_ignoring_case(line, "location:")) transfer.redirecting = true;
+  if (starts_with_ignoring_ascii_case(line, "http/")) transfer.redirecting = false;
+  if (starts_with_ignoring_ascii_case(line, "location:")) transfer.redirecting = true;
   if (line == "\r\n" || line == "\n") {
     long status = 0;
     curl_easy_getinfo(transfer.handle, CURLINFO_RESPONSE_CODE, &status);

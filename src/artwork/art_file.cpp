@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "main/ascii_case.h"
+
 namespace zephlora {
 
 namespace {
@@ -18,12 +20,6 @@ std::size_t extension_dot(std::string_view file_name) {
   std::size_t dot = file_name.rfind('.');
   if (dot == 0) return std::string_view::npos;
   return dot;
-}
-
-bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() && std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
-           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-         });
 }
 
 }  // namespace

@@ -4,19 +4,9 @@
 
 #include <algorithm>
 
+#include "main/ascii_case.h"
+
 namespace zephlora {
-
-namespace {
-
-std::string ascii_lower_case(std::string_view text) {
-  std::string lowered(text);
-  for (char& character : lowered) {
-    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
-  }
-  return lowered;
-}
-
-}  // namespace
 
 std::string unicode_lower_case(std::string_view text) {
   bool ascii = std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -3,9 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "main/ascii_case.h"
 #include "main/replay_places.h"
 
 namespace zephlora {
@@ -90,9 +90,7 @@ Result<std::filesystem::path> AssetGrants::resolve(std::string_view address_path
 }
 
 std::string asset_content_type(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = ascii_lower_case(file.extension().native());
   if (extension == ".png") return "image/png";
   if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
   return "application/octet-stream";

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "main/ascii_case.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -22,16 +23,6 @@ std::optional<std::string_view> file_name_of(std::string_view path) {
     path = path.substr(0, slash + 1);
     if (path == "/") return std::nullopt;
   }
-}
-
-bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower) {
-  if (text.size() != lower.size()) return false;
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    char character = text[index];
-    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
-    if (character != lower[index]) return false;
-  }
-  return true;
 }
 
 }  // namespace
