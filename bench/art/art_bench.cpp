@@ -18,30 +18,12 @@
 #include "artwork/portraits.h"
 #include "artwork/zip_archive.h"
 #include "bench_archive.h"
+#include "support/fake_shell_services.h"
 
 namespace {
 
 using namespace zephlora;
 using Clock = std::chrono::steady_clock;
-
-/// The installer only sends events; nothing else of the shell is used.
-class QuietShell : public ShellServices {
- public:
-  void emit(std::string_view, const nlohmann::json&) override {}
-  Status grant_asset(const std::filesystem::path&) override { return success(); }
-  std::optional<std::filesystem::path> pick_folder() override { return std::nullopt; }
-  std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter&) override { return std::nullopt; }
-  std::optional<std::filesystem::path> pick_save_path(std::string_view, const FileFilter&) override { return std::nullopt; }
-  Status set_zoom_factor(double) override { return success(); }
-  Result<bool> is_maximized() override { return false; }
-  Result<bool> is_fullscreen() override { return false; }
-  Result<std::optional<MonitorInfo>> current_monitor() override { return std::optional<MonitorInfo>{}; }
-  Status set_size(WindowSize) override { return success(); }
-  Result<WindowPosition> outer_position() override { return WindowPosition{}; }
-  Result<WindowSize> outer_size() override { return WindowSize{}; }
-  Status set_position(WindowPosition) override { return success(); }
-  Status set_clipboard_image(const RgbaImage&) override { return success(); }
-};
 
 double seconds(const std::function<void()>& work) {
   const auto start = Clock::now();
@@ -84,7 +66,7 @@ int main(int argc, char** argv) {
   const auto archive_bytes = std::filesystem::file_size(archive);
   std::printf("archive: %s, %.1f MiB\n", archive.c_str(), archive_bytes / 1048576.0);
 
-  QuietShell shell;
+  testing::FakeShellServices shell;  // the installer only sends it a few progress events
   ArtInstallSources sources{downloads, "http://127.0.0.1:9/unused", embedded_art_game_data()};
   const std::filesystem::path unzip_folder = work / "unzip-scratch";
   const std::filesystem::path data_dir = work / "data";

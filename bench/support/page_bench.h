@@ -23,7 +23,7 @@ struct PageBench {
   std::string page;                // the page address below the page resources, e.g. "index.html?runs=25"
   std::filesystem::path root;      // the scratch folder, removed when the run ends
   std::string extension_dir;
-  /// Answers a bench-only command and gives true, or gives false to pass the request to the commands.
+  /// Answers a bench-only command (named "bench_...") and gives true, or gives false to pass the request on.
   std::function<bool(Request&, Responder&)> bench_command;
   std::function<void(shell::Application&)> setup = [](shell::Application&) {};
   std::function<void(const nlohmann::json&)> print_figures;
@@ -50,7 +50,7 @@ inline int run_page_bench(Store& store, const PageBench& bench) {
   shell::Application application("org.kestrava.tracker." + id_part + std::to_string(::getpid()));
   application.set_web_context_options(web);
   application.set_dispatcher([&](Request request, Responder respond) {
-    if (bench.bench_command(request, respond)) return true;
+    if (request.command.starts_with("bench_") && bench.bench_command(request, respond)) return true;
     return invoke_handler(CommandContext{store, application.services()}, std::move(request), std::move(respond));
   });
   int status = 1;
