@@ -1,11 +1,11 @@
 #include "main/asset_grants.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace zephlora {
 namespace {
@@ -15,20 +15,16 @@ namespace fs = std::filesystem;
 class AssetGrantsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("asset-grants-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "art");
     write(root_ / "art" / "c_01.png", "picture");
     write(root_ / "secret.txt", "secret");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
-  static void write(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+  static void write(const fs::path& path, const std::string& text) { testing::write_file(path, text); }
   /// The address path `toAssetUrl` makes for a file path: "/" then each segment percent-encoded.
   static std::string address(const fs::path& file) { return "/" + file.string(); }
 
-  fs::path root_;
+  testing::TempFolder scratch_;
+  const fs::path& root_ = scratch_.path();
   AssetGrants grants_;
 };
 

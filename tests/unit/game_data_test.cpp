@@ -1,20 +1,18 @@
 // The host's embedded game-data copies hold exactly the entries of the one source in data/, in order.
 #include "main/game_data.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 std::string read_source(const std::string& name) {
-  std::ifstream file(std::string(TEST_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return zephlora::testing::read_file(std::filesystem::path(TEST_SOURCE_DIR) / "data" / name);
 }
 
 TEST(GameData, CardNameDocumentEqualsTheSourceEntryByEntryInOrder) {
