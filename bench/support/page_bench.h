@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "main/application_id.h"
 #include "main/commands.h"
 #include "main/store.h"
 #include "shell/app_context.h"
@@ -47,7 +48,7 @@ inline int run_page_bench(Store& store, const PageBench& bench) {
 
   std::string id_part = bench.name;
   std::erase(id_part, '_');
-  shell::Application application("org.kestrava.tracker." + id_part + std::to_string(::getpid()));
+  shell::Application application(std::string(application_id) + "." + id_part + std::to_string(::getpid()));
   application.set_web_context_options(web);
   application.set_dispatcher([&](Request request, Responder respond) {
     if (request.command.starts_with("bench_") && bench.bench_command(request, respond)) return true;
