@@ -1,8 +1,14 @@
 #include "main/smoke.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
-#include "main/write_atomic.h"
+#include "main/error_text.h"
+#include "main/reply.h"
+#include "main/write_all.h"
 #include "smoke_script.h"
 
 namespace zephlora::smoke {
@@ -43,9 +49,12 @@ std::optional<std::string> judge(std::string_view payload_json, const ClipboardR
   if (payload_json != "null") return std::string(payload_json);
   if (auto picture = read_clipboard(); !picture) return picture.error();
 
-  if (Status written = write_atomic(data_dir / "smoke-result", std::string_view("passed")); !written) {
-    return written.error();
-  }
+  // Written directly (created or truncated), as a harness reads it only after the process has ended.
+  const auto path = data_dir / "smoke-result";
+  UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file.valid()) return errno_to_text(errno);
+  constexpr std::uint8_t passed[] = {'p', 'a', 's', 's', 'e', 'd'};
+  if (const int error = write_all(file.get(), passed); error != 0) return errno_to_text(error);
   return std::nullopt;
 }
 

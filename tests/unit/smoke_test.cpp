@@ -51,9 +51,15 @@ TEST_F(SmokeVerdict, NoPictureOnTheClipboardFailsWithItsText) {
   EXPECT_FALSE(fs::exists(data_dir / "smoke-result"));
 }
 
-TEST_F(SmokeVerdict, AResultFileThatCannotBeWrittenFails) {
+TEST_F(SmokeVerdict, AResultFileThatCannotBeWrittenFailsWithTheSystemsText) {
   fs::create_directory(data_dir / "smoke-result");
-  EXPECT_TRUE(smoke::judge("null", picture_on_clipboard, data_dir));
+  EXPECT_EQ(smoke::judge("null", picture_on_clipboard, data_dir), "Is a directory");
+}
+
+TEST_F(SmokeVerdict, PassReplacesAnEarlierResultWhole) {
+  testing::write_file(data_dir / "smoke-result", "an earlier, longer result");
+  EXPECT_EQ(smoke::judge("null", picture_on_clipboard, data_dir), std::nullopt);
+  EXPECT_EQ(result_file(), "passed");
 }
 
 TEST(SmokeScript, CarriesTheWebSiteAndItsHostName) {
