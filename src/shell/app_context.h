@@ -3,11 +3,12 @@
 // page's permissions. Carried inside the executable; no file is read for it.
 #include <string>
 
+#include "main/application_id.h"
 #include "main/result.h"
 
 namespace zephlora::shell {
 
-inline constexpr const char* application_id = "org.kestrava.tracker";
+using zephlora::application_id;
 inline constexpr const char* product_name = "zephlora";
 inline constexpr const char* description =
     "zephlora analyzes Kestrava Digital replays to track match records, decks, and card statistics.";

@@ -31,7 +31,7 @@ class Application {
   using PageLoadHook = std::function<void(WebKitWebView*, WebKitLoadEvent)>;
 
   /// `id` is the single-instance key.
-  explicit Application(std::string id = application_id);
+  explicit Application(std::string id = std::string(application_id));
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

@@ -23,7 +23,7 @@ int host_main(int argc, char** argv) {
   // The hooks run only then, when the Store below exists. Neither the application nor the Store is ever
   // freed: worker tasks may still use them while the process ends.
   Store* store = nullptr;
-  auto* application = new shell::Application(shell::application_id);
+  auto* application = new shell::Application(std::string(application_id));
   application->set_setup_hook([smoke, &store](shell::Application& app) { shell::on_setup(smoke, app, store->data_dir); });
   application->set_page_load_hook([smoke, application](WebKitWebView* view, WebKitLoadEvent event) {
     shell::on_page_load(smoke, *application, view, event);

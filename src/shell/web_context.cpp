@@ -10,8 +10,8 @@ namespace zephlora::shell {
 WebContextOptions default_web_context_options(const std::string& security_policy) {
   WebContextOptions options;
   options.extension_dir = extension_dir_beside_executable();
-  options.website_data_dir = std::filesystem::path(g_get_user_data_dir()) / application_id / "webview";
-  options.cache_dir = std::filesystem::path(g_get_user_cache_dir()) / application_id / "webview";
+  options.website_data_dir = std::filesystem::path(g_get_user_data_dir()) / std::string(application_id) / "webview";
+  options.cache_dir = std::filesystem::path(g_get_user_cache_dir()) / std::string(application_id) / "webview";
   options.security_policy = security_policy;
   return options;
 }
