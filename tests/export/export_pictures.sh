@@ -5,7 +5,7 @@ set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/own_desktop.sh"
-source "$root/tests/export/data_folder.sh"
+source "$root/tests/support/data_folder.sh"
 cd "$root"
 keep=${ZEPHLORA_KEEP_PICTURES:-}
 

@@ -7,18 +7,7 @@ program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/own_desktop.sh"
 
-work=$(mktemp -d /tmp/zephlora-scan-e2e.XXXXXX)
-pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -p "$work/data" "$work/replays"
-printf %s "$work/replays" > "$work/data/folder.txt"
-# Sharing answered (no consent dialog on top) and an English interface.
-printf '{"Images":"","Language":"en","ShareReplays":false,"Zoom":100}' > "$work/data/settings.json"
-printf 1 > "$work/data/tauri-sharing-consent"
+source "$root/tests/support/data_folder.sh"
 
 cd "$root"
 npx tsx tests/scan/writeFixtures.ts "$work/replays" initial > "$work/expected"

@@ -1,4 +1,4 @@
-# Sourced by the end-to-end scripts: a scratch data folder with an English interface, sharing answered,
+# Sourced by the end-to-end scripts that start the real program: a scratch data folder with an English interface, sharing answered,
 # and a replay folder ($work/replays) that the caller fills. Removes it all and stops the program at exit.
 work=$(mktemp -d /tmp/zephlora-e2e.XXXXXX)
 pid=""
