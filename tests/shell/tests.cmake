@@ -1,21 +1,7 @@
 # Shell tests: they need a display, a session bus and the bridge extension (scripts/with-desktop.sh).
 if(TARGET zephlora_shell AND TARGET zephlora-bridge)
-  set(SHELL_TEST_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/page)
-  set(SHELL_TEST_PAGE_FILES index.html test.js frame.html frame.js)
-  set(SHELL_TEST_PAGE_XML ${CMAKE_BINARY_DIR}/generated/shell_test_page.gresource.xml)
-  set(SHELL_TEST_PAGE_C ${CMAKE_BINARY_DIR}/generated/shell_test_page.c)
-  set(xml "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gresources>\n  <gresource prefix=\"/page\">\n")
-  set(deps)
-  foreach(file ${SHELL_TEST_PAGE_FILES})
-    string(APPEND xml "    <file>${file}</file>\n")
-    list(APPEND deps ${SHELL_TEST_PAGE_DIR}/${file})
-  endforeach()
-  string(APPEND xml "  </gresource>\n</gresources>\n")
-  file(WRITE ${SHELL_TEST_PAGE_XML} "${xml}")
-  add_custom_command(OUTPUT ${SHELL_TEST_PAGE_C}
-    COMMAND glib-compile-resources --sourcedir=${SHELL_TEST_PAGE_DIR} --generate-source --c-name shell_test_page
-            --target=${SHELL_TEST_PAGE_C} ${SHELL_TEST_PAGE_XML}
-    DEPENDS ${deps} ${SHELL_TEST_PAGE_XML})
+  embed_page(shell_test_page ${CMAKE_CURRENT_LIST_DIR}/page SHELL_TEST_PAGE_C
+    FILES index.html test.js frame.html frame.js)
 
   add_executable(shell_bridge_test ${CMAKE_CURRENT_LIST_DIR}/bridge_test.cpp ${SHELL_TEST_PAGE_C})
   target_link_libraries(shell_bridge_test PRIVATE zephlora_shell)
