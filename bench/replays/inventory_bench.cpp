@@ -100,16 +100,12 @@ int main(int argc, char** argv) {
   std::size_t listed = 0, reply_bytes = 0;
   for (int round = -1; round < rounds; ++round) {  // round -1 warms the caches
     const auto start = Clock::now();
-    auto result = zephlora::inventory(store);
+    const nlohmann::json result = zephlora::inventory(store);
     const auto walked = Clock::now();
-    const std::string text = result.ok() ? result->dump() : std::string();
+    const std::string text = result.dump();
     const auto end = Clock::now();
     const double find_ms = run_find(store.folder, imports);
-    if (!result.ok()) {
-      std::fprintf(stderr, "inventory failed: %s\n", result.error().c_str());
-      return 1;
-    }
-    listed = result->size();
+    listed = result.size();
     reply_bytes = text.size();
     if (round < 0) continue;
     walk_times.push_back(std::chrono::duration<double, std::milli>(walked - start).count());

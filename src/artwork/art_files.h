@@ -18,8 +18,8 @@ std::vector<std::filesystem::path> art_roots(const std::filesystem::path& data_d
 
 /// Walks each root depth first (links below a root not followed, unreadable entries skipped), grants
 /// every regular file whose name passes `is_art_file`, and lists the granted paths in walk order. A path
-/// that is not UTF-8 fails the whole listing.
-Result<nlohmann::json> list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots);
+/// that is not UTF-8 text is neither granted nor listed.
+nlohmann::json list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots);
 
 Reply art_files_command(CommandContext& context, const Request& request);
 

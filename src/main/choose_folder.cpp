@@ -4,16 +4,15 @@
 
 #include "main/arguments.h"
 #include "main/utf8.h"
-#include "main/utf8_lossy.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
 namespace {
 
-/// Records a new replay folder: first "folder.txt" (UTF-8, ill-formed parts as U+FFFD, no line end),
-/// then the Store. A failed write leaves both with the old folder.
+/// Records a new replay folder, whose path is UTF-8 text: first "folder.txt" (no line end), then the
+/// Store. A failed write leaves both with the old folder.
 Status keep_replay_folder(Store& store, const std::filesystem::path& folder) {
-  if (auto written = write_atomic(store.data_dir / "folder.txt", utf8_lossy(folder.native())); !written.ok()) {
+  if (auto written = write_atomic(store.data_dir / "folder.txt", folder.native()); !written.ok()) {
     return written;
   }
   std::lock_guard lock(store.folder_lock);
@@ -26,10 +25,12 @@ Status keep_replay_folder(Store& store, const std::filesystem::path& folder) {
 Result<nlohmann::json> choose_folder(Store& store, ShellServices& shell, FolderPurpose purpose) {
   const auto chosen = shell.pick_folder();
   if (!chosen) return nlohmann::json(nullptr);
+  // A folder whose name cannot be written as text is refused before anything is written or swapped: the
+  // page could neither show it nor read the replays listed below it.
+  if (!is_valid_utf8(chosen->native())) return Failure{"path contains invalid UTF-8 characters"};
   if (purpose == FolderPurpose::Replays) {
     if (auto kept = keep_replay_folder(store, *chosen); !kept.ok()) return kept.failure();
   }
-  if (!is_valid_utf8(chosen->native())) return Failure{"path contains invalid UTF-8 characters"};
   return nlohmann::json(chosen->native());
 }
 

@@ -128,7 +128,7 @@ class ReplayList {
     entries_.emplace_back(std::move(path), std::move(stamp));
   }
 
-  Result<nlohmann::json> to_json() && {
+  nlohmann::json to_json() && {
     // Sorted, so each member goes in at the end and equal paths lie side by side (the later stamp wins).
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const auto& left, const auto& right) { return left.first < right.first; });
@@ -137,7 +137,8 @@ class ReplayList {
     for (std::size_t at = 0; at < entries_.size(); ++at) {
       auto& [path, stamp] = entries_[at];
       if (at + 1 < entries_.size() && entries_[at + 1].first == path) continue;
-      if (!is_valid_utf8(path)) return Failure{"path contains invalid UTF-8 characters"};
+      // A path that cannot be written as text cannot be asked for with `read_replay` either: skipped.
+      if (!is_valid_utf8(path)) continue;
       members.emplace_hint(members.end(), std::move(path), nlohmann::json(std::move(stamp)));
     }
     return reply;
@@ -167,7 +168,7 @@ void walk_replays(const std::string& root, int max_depth, const ReplayVisitor& v
   ::close(root_fd);
 }
 
-Result<nlohmann::json> inventory(Store& store) {
+nlohmann::json inventory(Store& store) {
   const std::string imports = imports_folder(store).string();
   std::unique_lock lock(store.folder_lock);  // held across both walks, so a folder change waits
   const std::string replay_folder = store.folder.string();
@@ -182,6 +183,6 @@ Result<nlohmann::json> inventory(Store& store) {
   return std::move(replays).to_json();
 }
 
-Reply inventory_command(CommandContext& context, const Request&) { return reply_from(inventory(context.store)); }
+Reply inventory_command(CommandContext& context, const Request&) { return inventory(context.store); }
 
 }  // namespace zephlora

@@ -29,9 +29,9 @@ using ReplayVisitor = std::function<void(std::string path, std::string stamp)>;
 void walk_replays(const std::string& root, int max_depth, const ReplayVisitor& visit);
 
 /// The replay folder's files (one level) and the imports folder's files (every level), each path
-/// mapped to its stamp. Holds the replay folder's lock for both walks. Fails with "path contains invalid
-/// UTF-8 characters" when a listed path is not UTF-8 text.
-Result<nlohmann::json> inventory(Store& store);
+/// mapped to its stamp. Holds the replay folder's lock for both walks. A path that is not UTF-8 text is
+/// left out; the rest are listed.
+nlohmann::json inventory(Store& store);
 
 /// The command: no arguments.
 Reply inventory_command(CommandContext& context, const Request& request);

@@ -5,7 +5,7 @@
 
 #include "main/arguments.h"
 #include "main/settings.h"
-#include "main/utf8.h"
+#include "main/utf8_lossy.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -16,12 +16,13 @@ constexpr std::array<std::string_view, 4> configurable_keys = {"Language", "Zoom
 
 }  // namespace
 
-Result<nlohmann::json> host_config(Store& store) {
+nlohmann::json host_config(Store& store) {
   nlohmann::json settings = store.settings_copy();
   std::filesystem::path folder = store.folder_copy();
-  if (!is_valid_utf8(folder.native())) return Failure{"path contains invalid UTF-8 characters"};
   nlohmann::json reply = nlohmann::json::object();
-  reply["folder"] = folder.native();
+  // The page only shows the folder; one whose name is not UTF-8 (a default below a home folder named in
+  // another encoding, say) is shown with U+FFFD for what cannot be read, and start-up goes on.
+  reply["folder"] = utf8_lossy(folder.native());
   reply["settings"] = std::move(settings);
   return reply;
 }
@@ -48,7 +49,7 @@ Status configure_settings(Store& store, const nlohmann::json& value) {
   return success();
 }
 
-Reply config_command(CommandContext& context, const Request&) { return reply_from(host_config(context.store)); }
+Reply config_command(CommandContext& context, const Request&) { return host_config(context.store); }
 
 Reply configure_command(CommandContext& context, const Request& request) {
   auto value = bind_any(request, "value");

@@ -9,8 +9,9 @@
 
 namespace zephlora {
 
-/// {"folder": the replay folder, "settings": the UserSettings}; each lock held only while copying.
-Result<nlohmann::json> host_config(Store& store);
+/// {"folder": the replay folder, "settings": the UserSettings}; each lock held only while copying. A folder
+/// name that is not UTF-8 is given with U+FFFD in place of each ill-formed part.
+nlohmann::json host_config(Store& store);
 
 /// Sets the known keys of `value` (when it is an object) over the settings and writes the consent
 /// marker and "settings.json"; holds the settings lock throughout. Memory changes only after both

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "main/replay_inventory.h"
+#include "main/settings_commands.h"
 #include "main/startup.h"
 #include "support/print_case.h"
 #include "support/scoped_environment.h"
@@ -237,6 +239,23 @@ TEST(DefaultReplayFolder, IsBelowSteam) {
             "/mnt/c/Program Files (x86)/Steam/steamapps/common/Kestrava Digital/replay");
   environment.program_files_x86 = "";
   EXPECT_EQ(default_replay_folder(environment).native(), "Steam/steamapps/common/Kestrava Digital/replay");
+}
+
+TEST_F(DataFolder, AHomeNamedInAnotherEncodingStillStartsAndAnswersConfig) {
+  // A Latin-1 home folder: the default replay folder and the data folder are not UTF-8 text.
+  environment.home = scratch / "j\xF6rg";
+  environment.local_app_data = scratch / "j\xF6rg" / ".local" / "share";
+  std::filesystem::create_directories(*environment.local_app_data / "Steam" / "steamapps" / "common" /
+                                      "Kestrava Digital" / "replay");
+  write_file(*environment.local_app_data / "Steam/steamapps/common/Kestrava Digital/replay/r.reply", "r");
+  auto store = open_journal_profile(environment);
+  ASSERT_TRUE(store.ok()) << store.error();
+  EXPECT_EQ((*store)->folder, default_replay_folder(environment));
+
+  const nlohmann::json config = host_config(**store);
+  EXPECT_EQ(config["folder"], (scratch / "j\uFFFDrg/.local/share/Steam/steamapps/common/Kestrava Digital/replay").string());
+  EXPECT_EQ(config["settings"]["Language"], "system");
+  EXPECT_EQ(inventory(**store), nlohmann::json::object());  // nothing that can be named, and no failure
 }
 
 }  // namespace

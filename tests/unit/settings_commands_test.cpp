@@ -61,9 +61,13 @@ TEST_F(SettingsCommands, ConfigGivesFolderAndSettingsInKeyOrder) {
   EXPECT_FALSE(std::filesystem::exists(folder / "settings.json"));
 }
 
-TEST_F(SettingsCommands, ConfigRefusesAReplayFolderThatIsNotUnicode) {
-  store.folder = "/games/\xFFreplay";
-  EXPECT_EQ(failure_of(call("config", nlohmann::json::object())), "path contains invalid UTF-8 characters");
+TEST_F(SettingsCommands, ConfigShowsAReplayFolderThatIsNotUtf8WithReplacementCharacters) {
+  store.folder = "/home/j\xF6rg/.local/share/Steam/\xFF\xFEreplay";
+  Reply reply = call("config", nlohmann::json::object());
+  ASSERT_TRUE(std::holds_alternative<nlohmann::json>(reply));
+  EXPECT_EQ(std::get<nlohmann::json>(reply)["folder"], "/home/j\uFFFDrg/.local/share/Steam/\uFFFD\uFFFDreplay");
+  EXPECT_EQ(std::get<nlohmann::json>(reply)["settings"]["Zoom"], 100);
+  EXPECT_EQ(store.folder, "/home/j\xF6rg/.local/share/Steam/\xFF\xFEreplay");  // the folder itself is kept
 }
 
 TEST_F(SettingsCommands, FirstConfigureCreatesTheFile) {

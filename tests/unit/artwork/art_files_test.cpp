@@ -132,15 +132,28 @@ TEST(ArtFiles, AMissingImageFolderAndARootThatIsALink) {
   EXPECT_EQ(texts_of(listing.run()), std::vector<std::string>{(folder / "data" / "commons-cards" / "a.png").string()});
 }
 
-TEST(ArtFiles, APathThatIsNotUtf8FailsTheListing) {
+TEST(ArtFiles, PathsThatAreNotUtf8AreLeftOutAndTheRestListed) {
   TempFolder folder;
-  std::filesystem::create_directories(folder / "data" / "commons-cards");
-  write_file(folder / "data" / "commons-cards" / "bad\xff.png", "x");
+  const auto cards = folder / "data" / "commons-cards";
+  const auto images = folder / "my pictures";
+  // In both roots: a file, and a folder holding a file, whose names are not UTF-8 (Latin-1 "ö", a lone
+  // continuation byte), beside well-named pictures.
+  for (const auto& root : {cards, images}) {
+    std::filesystem::create_directories(root / "sub-\xF6");
+    write_file(root / "bad\xff.png", "x");
+    write_file(root / "sub-\xF6" / "inside.png", "x");
+    write_file(root / "\x80.jpg", "x");
+  }
+  write_file(cards / "na_00_basic_a_n_1.png", "picture");
+  write_file(images / "Foo-Bar.png", "mine");
+
   Listing listing;
   listing.store.data_dir = folder / "data";
-  Reply reply = listing.run();
-  ASSERT_TRUE(std::holds_alternative<Failure>(reply));
-  EXPECT_EQ(std::get<Failure>(reply).text, "path contains invalid UTF-8 characters");
+  listing.store.settings = {{"Images", images.string()}};
+  EXPECT_EQ(texts_of(listing.run()),
+            (std::vector<std::string>{(cards / "na_00_basic_a_n_1.png").string(), (images / "Foo-Bar.png").string()}));
+  // Only what is listed is granted.
+  ASSERT_EQ(listing.shell.granted.size(), 2u);
 }
 
 TEST(InstallArtCommand, RepliesNullWhenInstalledAndTheRunsTextOtherwise) {

@@ -56,21 +56,20 @@ TEST_F(ChooseFolderTest, FailedWriteKeepsTheOldFolder) {
   EXPECT_EQ(store.folder, replays);
 }
 
-TEST_F(ChooseFolderTest, FolderThatIsNotUtf8FailsAfterTakingEffect) {
-  const fs::path chosen = outside / "bad-\xff-name";
-  shell.folder_answer = chosen;
-  const auto result = choose_folder(store, shell, FolderPurpose::Replays);
-  ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "path contains invalid UTF-8 characters");
-  EXPECT_EQ(read_file(data / "folder.txt"), (outside / "bad-\xEF\xBF\xBD-name").string());
-  EXPECT_EQ(store.folder, chosen);
-
-  shell.folder_answer = chosen;
-  store.folder = replays;
-  const auto image = choose_folder(store, shell, FolderPurpose::Images);
-  ASSERT_FALSE(image.ok());
-  EXPECT_EQ(image.error(), "path contains invalid UTF-8 characters");
-  EXPECT_EQ(store.folder, replays);
+TEST_F(ChooseFolderTest, FolderThatIsNotUtf8IsRefusedBeforeAnythingIsWrittenOrSwapped) {
+  write_file(data / "folder.txt", replays.string());
+  for (const auto purpose : {FolderPurpose::Replays, FolderPurpose::Images}) {
+    shell.folder_answer = outside / "bad-\xff-name";
+    const auto result = choose_folder(store, shell, purpose);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), "path contains invalid UTF-8 characters");
+    EXPECT_EQ(read_file(data / "folder.txt"), replays.string());
+    EXPECT_EQ(store.folder, replays);
+  }
+  // No temporary file of the write is left behind either.
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(data)) ++entries;
+  EXPECT_EQ(entries, 2u);  // "imports" and "folder.txt"
 }
 
 TEST_F(ChooseFolderTest, SwapWaitsForTheReplayFolderLock) {

@@ -13,10 +13,12 @@ namespace {
 
 using InventoryTest = ReplayPlaces;
 
-nlohmann::json listed(Store& store) {
-  auto result = inventory(store);
-  EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error());
-  return result.ok() ? *result : nlohmann::json();
+nlohmann::json listed(Store& store) { return inventory(store); }
+
+std::set<std::string> keys_of(const nlohmann::json& listing) {
+  std::set<std::string> keys;
+  for (const auto& [key, stamp] : listing.items()) keys.insert(key);
+  return keys;
 }
 
 TEST_F(InventoryTest, ListsReplayFolderOneLevelAndImportsAtEveryDepthWithStamps) {
@@ -123,19 +125,21 @@ TEST_F(InventoryTest, ReplayFolderInsideImportsListsEachReplayOnce) {
   EXPECT_TRUE(result.contains((imports / "top.reply").string())) << result.dump();
 }
 
-TEST_F(InventoryTest, PathThatIsNotUtf8FailsTheWholeListing) {
+TEST_F(InventoryTest, PathsThatAreNotUtf8AreLeftOutAndTheRestListed) {
   write_file(replays / "good.reply", "g");
+  write_file(replays / "bad-\xff.reply", "r");
   write_file(imports / "bad-\xff-folder" / "r.reply", "r");
-  const auto result = inventory(store);
-  ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "path contains invalid UTF-8 characters");
+  write_file(imports / "\xC0\xAF.reply", "r");  // an overlong "/"
+  write_file(imports / "ok" / "deep.reply", "d");
+  EXPECT_EQ(keys_of(listed(store)),
+            (std::set<std::string>{(replays / "good.reply").string(), (imports / "ok" / "deep.reply").string()}));
+}
 
-  // Names that are not listed may be anything.
-  fs::remove_all(imports / "bad-\xff-folder");
-  write_file(replays / "bad-\xfe.txt", "t");
-  fs::create_directories(replays / "sub-\xfe");
-  write_file(replays / "sub-\xfe" / "r.reply", "r");
-  EXPECT_EQ(listed(store).size(), 1u);
+TEST_F(InventoryTest, AReplayFolderThatIsNotUtf8StillListsTheImports) {
+  store.folder = outside / "replay-\xF6";
+  write_file(store.folder / "in-odd-folder.reply", "r");
+  write_file(imports / "top.reply", "t");
+  EXPECT_EQ(keys_of(listed(store)), std::set<std::string>{(imports / "top.reply").string()});
 }
 
 TEST(ReplayWalk, EntriesThatVanishDuringTheWalkAreSkipped) {
