@@ -86,7 +86,7 @@ void art_archive_request(CURL* client, const std::string& url) {
 }  // namespace
 
 Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url,
-                                      const std::filesystem::path& folder) {
+                                      const std::filesystem::path& folder, const StallLimit& stall) {
   const std::filesystem::path file_path = folder / "download.zip";
   UniqueFd file(::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return Failure{art_io_error_to_text(errno, file_path)};
@@ -102,6 +102,9 @@ Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& u
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, client_error);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, connect_timeout_seconds);
+  // No limit on the whole transfer, only on a stall.
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, stall.bytes_per_second);
+  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall.period.count()));
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, redirect_limit);
   curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);

@@ -49,9 +49,11 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
   CardSizeRecord sizes;
   const std::uint64_t count = archive.entry_count();
   for (std::uint64_t position = 0; position < count; ++position) {
-    auto entry = archive.open_entry(position);
-    if (!entry) return entry.failure();
-    const std::string& name = entry->name();
+    // Chosen by what the directory says; only an entry that becomes a card picture is opened, so one that
+    // cannot be (an encrypted "readme.txt", say) is never touched.
+    auto info = archive.entry_info(position);
+    if (!info) return info.failure();
+    const std::string& name = info->name;
 
     std::string_view file_name = last_component(name);
     if (!is_art_file(file_name)) continue;
@@ -61,9 +63,11 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
     if (!table->contains(key)) continue;
 
     auto recorded = sizes.find(key);
-    if (entry->declared_size() <= (recorded == sizes.end() ? 0 : recorded->second)) continue;
-    sizes[key] = entry->declared_size();
+    if (info->declared_size <= (recorded == sizes.end() ? 0 : recorded->second)) continue;
+    sizes[key] = info->declared_size;
 
+    auto entry = archive.open_entry(position);
+    if (!entry) return entry.failure();
     auto bytes = entry->read_whole();
     if (!bytes) return bytes.failure();
     std::string target = key + "." + std::string(file_name_extension(file_name));

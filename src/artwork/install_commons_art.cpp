@@ -14,6 +14,7 @@
 #include "artwork/temporary_folder.h"
 #include "artwork/zip_archive.h"
 #include "build_settings.h"
+#include "main/profile_environment.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -45,15 +46,22 @@ Result<UniqueFd> open_archive_file(ShellServices& shell, const ArtInstallSources
     if (!file.valid()) return Failure{art_io_error_to_text(errno, local)};
     return file;
   }
-  return download_art_archive(shell, sources.archive_url, scratch.path());
+  return download_art_archive(shell, sources.archive_url, scratch.path(), sources.stall);
 }
 
 }  // namespace
 
+std::optional<std::filesystem::path> downloads_folder(const char* xdg_download_folder,
+                                                      const std::optional<std::filesystem::path>& home) {
+  if (xdg_download_folder != nullptr) return std::filesystem::path(xdg_download_folder);
+  if (home) return *home / "Downloads";
+  return std::nullopt;
+}
+
 ArtInstallSources default_art_install_sources() {
-  ArtInstallSources sources{std::nullopt, build_settings::art_archive_url, embedded_art_game_data()};
-  if (const gchar* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) sources.downloads_folder = downloads;
-  return sources;
+  return ArtInstallSources{
+      downloads_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), system_profile_environment().home),
+      build_settings::art_archive_url, embedded_art_game_data()};
 }
 
 Status install_commons_art(ShellServices& shell, const std::filesystem::path& data_dir,
@@ -65,6 +73,7 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   std::filesystem::create_directories(card_folder, error);
   if (error) return Failure{art_io_error_to_text(error)};
 
+  remove_stale_temporary_folders(data_dir);
   auto scratch = TemporaryFolder::create_in(data_dir);
   if (!scratch) return scratch.failure();
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "artwork/archive_download.h"
 #include "artwork/art_game_data.h"
 #include "main/result.h"
 #include "main/shell_services.h"
@@ -20,12 +21,19 @@ struct ArtInstallSources {
   /// The address the archive is downloaded from when the Downloads folder does not hold it.
   std::string archive_url;
   ArtGameData game_data;
+  StallLimit stall = {};
 };
+
+/// The Downloads folder: the XDG download folder when one is configured, else "Downloads" in the home
+/// folder; none without either.
+std::optional<std::filesystem::path> downloads_folder(const char* xdg_download_folder,
+                                                      const std::optional<std::filesystem::path>& home);
 
 /// The user's Downloads folder, the build's download address and the embedded tables.
 ArtInstallSources default_art_install_sources();
 
-/// Does all the work of one run on the calling thread and blocks until it ends.
+/// Does all the work of one run on the calling thread and blocks until it ends. A run that starts removes
+/// the scratch folders that earlier runs left behind.
 Status install_commons_art(ShellServices& shell, const std::filesystem::path& data_dir,
                            const ArtInstallSources& sources);
 

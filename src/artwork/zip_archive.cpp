@@ -39,15 +39,19 @@ std::uint64_t ZipArchive::entry_count() const {
   return count < 0 ? 0 : static_cast<std::uint64_t>(count);
 }
 
-Result<ZipEntry> ZipArchive::open_entry(std::uint64_t index) {
+Result<ZipEntryInfo> ZipArchive::entry_info(std::uint64_t index) {
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat_index(archive_.get(), index, 0, &stat) != 0) return Failure{zip_error_text(zip_get_error(archive_.get()))};
+  return ZipEntryInfo{(stat.valid & ZIP_STAT_NAME) ? stat.name : "", (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0};
+}
+
+Result<ZipEntry> ZipArchive::open_entry(std::uint64_t index) {
+  auto info = entry_info(index);
+  if (!info) return info.failure();
   zip_file* file = zip_fopen_index(archive_.get(), index, 0);
   if (file == nullptr) return Failure{zip_error_text(zip_get_error(archive_.get()))};
-  std::string name = (stat.valid & ZIP_STAT_NAME) ? stat.name : "";
-  std::uint64_t size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
-  return ZipEntry(file, std::move(name), size);
+  return ZipEntry(file, std::move(info->name), info->declared_size);
 }
 
 std::optional<ZipEntry> ZipArchive::find_entry(std::string_view name) {

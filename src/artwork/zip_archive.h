@@ -18,6 +18,14 @@ namespace zephlora {
 /// The most bytes one entry may decompress to in memory; a larger entry fails its read.
 inline constexpr std::uint64_t zip_entry_size_limit = 256ull * 1024 * 1024;
 
+/// What the central directory says about one entry, read without opening it.
+struct ZipEntryInfo {
+  /// The entry's name as the archive stores it ("/" between folders), UTF-8 when the encoding is known.
+  std::string name;
+  /// The uncompressed size that the archive's directory declares.
+  std::uint64_t declared_size = 0;
+};
+
 /// One open entry of an archive.
 class ZipEntry {
  public:
@@ -57,6 +65,10 @@ class ZipArchive {
   ~ZipArchive();
 
   std::uint64_t entry_count() const;
+
+  /// The name and declared size of the entry at an index of the central directory. Opens nothing, so an
+  /// entry that cannot be read (encrypted, say) still gives them.
+  Result<ZipEntryInfo> entry_info(std::uint64_t index);
 
   /// Opens the entry at an index of the central directory.
   Result<ZipEntry> open_entry(std::uint64_t index);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "artwork/temporary_folder.h"
 #include "main/commands.h"
 #include "main/startup.h"
 #include "shell/app_context.h"
@@ -56,7 +57,9 @@ int host_main(int argc, char** argv) {
 int main(int argc, char** argv) {
   const int code = host_main(argc, argv);
   // Worker tasks run on detached threads and may still be busy (a download, say): end the process here,
-  // without running static destructors underneath them.
+  // without running static destructors underneath them. A card-art download cut short this way leaves
+  // no scratch folder behind.
+  zephlora::remove_live_temporary_folders();
   std::fflush(nullptr);
   std::_Exit(code);
 }

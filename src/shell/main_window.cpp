@@ -178,7 +178,8 @@ std::vector<std::string> paths_from_uri_list(const char* const* uris) {
   for (; uris && *uris; ++uris) {
     gchar* path = g_filename_from_uri(*uris, nullptr, nullptr);
     if (!path) continue;
-    paths.emplace_back(path);
+    // The page names files by text: a path that is not UTF-8 could only reach it altered, so it is left out.
+    if (g_utf8_validate(path, -1, nullptr)) paths.emplace_back(path);
     g_free(path);
   }
   return paths;

@@ -85,7 +85,8 @@ class MainWindow {
   void deliver_drop_once();
 };
 
-/// The local paths of a "text/uri-list" selection; addresses that are not local files are left out.
+/// The local paths of a "text/uri-list" selection; addresses that are not local files, and paths that are not
+/// UTF-8 text, are left out.
 std::vector<std::string> paths_from_uri_list(const char* const* uris);
 
 }  // namespace zephlora::shell

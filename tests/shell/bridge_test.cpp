@@ -175,8 +175,9 @@ int main(int argc, char** argv) {
     if (argument == "--expect-kept") expect_kept = true;
   }
 
-  // A uri-list as GTK hands it over on a drop: only local files count.
-  const char* uris[] = {"file:///tmp/a%20b.reply", "https://example.org/x", "file:///tmp/c.reply", nullptr};
+  // A uri-list as GTK hands it over on a drop: only local files whose paths are text count.
+  const char* uris[] = {"file:///tmp/a%20b.reply", "https://example.org/x", "file:///tmp/j%F6rg.reply",
+                        "file:///tmp/c.reply", nullptr};
   auto paths = shell::paths_from_uri_list(uris);
   if (paths != std::vector<std::string>{"/tmp/a b.reply", "/tmp/c.reply"}) {
     std::fprintf(stderr, "FAILED: paths_from_uri_list\n");

@@ -97,6 +97,49 @@ TEST(ArchiveDownload, FailuresEndTheRunWithATextAndLeaveNoTemporaryFolder) {
   }
 }
 
+TEST(ArchiveDownload, AStalledTransferFailsWithTheClientsTextAndASlowOneGoesOn) {
+  // The limit as the program sets it, with a period of one second instead of sixty.
+  const StallLimit stall{1024, std::chrono::seconds(1)};
+  const std::string archive = archive_of_size(12000);
+  struct Case {
+    std::string description;
+    PreparedResponse response;
+    nlohmann::json events;
+  };
+  const std::vector<Case> stalled = {
+      {"silent after the headers", {.body = archive, .stall_after = 0}, nlohmann::json::array({0})},
+      {"silent after part of the body", {.body = archive, .chunk_size = 1000, .stall_after = 3000},
+       nlohmann::json::array({0})},
+  };
+  for (const auto& test : stalled) {
+    SCOPED_TRACE(test.description);
+    InstallFixture fixture;
+    LocalHttpServer server(test.response);
+    fixture.sources.archive_url = server.url();
+    fixture.sources.stall = stall;
+    const auto start = std::chrono::steady_clock::now();
+    Status status = fixture.run();
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().find("Operation too slow. Less than 1024 bytes/sec transferred the last 1 seconds"),
+              std::string::npos)
+        << status.error();
+    EXPECT_NE(status.error().find(" for url (" + server.url() + ")"), std::string::npos) << status.error();
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(fixture.progress(), test.events);
+    EXPECT_TRUE(fixture.temporary_folders().empty());
+  }
+
+  // About 5 KB/s for well over the period: slow, but never stalled.
+  InstallFixture fixture;
+  LocalHttpServer server({.body = archive, .chunk_size = 2000, .chunk_pause = std::chrono::milliseconds(400)});
+  fixture.sources.archive_url = server.url();
+  fixture.sources.stall = stall;
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(fixture.progress(), nlohmann::json::array({0, -1}));
+}
+
 TEST(ArchiveDownload, FollowsARedirectAndReportsOnlyTheFinalResponse) {
   InstallFixture fixture;
   LocalHttpServer server({.body = archive_of_size(100000), .redirect_first = true});

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
+#include "artwork/temporary_folder.h"
 #include "install_fixture.h"
 #include "local_http_server.h"
 #include "test_pictures.h"
@@ -198,6 +200,93 @@ TEST(InstallCommonsArt, WithoutADownloadsFolderTheArchiveIsLookedUpInTheWorkingF
   std::filesystem::current_path(previous);
   ASSERT_TRUE(status.ok()) << status.error();
   EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1}));
+}
+
+TEST(InstallCommonsArt, EntriesThatCannotBecomePicturesAreNeverOpened) {
+  // Encrypted entries under a password nobody knows: only opening them fails. None of them can become a
+  // card picture or a portrait, so the run succeeds.
+  InstallFixture fixture;
+  TestZip zip = art_archive();
+  zip.add_encrypted("kestrava_commons_re/readme.txt", "licence text")
+      .add_encrypted("kestrava_commons_re/cover.png", make_png(8, 8))
+      .add_encrypted("__MACOSX/kestrava_commons_re/cards/._na_00_basic_a_n_3.png", "resource fork")
+      .add_encrypted("kestrava_commons_re/old_series/kestrava_na/tarots/notes.png", "not a tarot");
+  zip.write(fixture.downloads / "kestrava_commons_re.zip");
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder), installed_files);
+
+  // An encrypted entry that would become a card picture still fails the run with the ZIP reader's text.
+  InstallFixture locked_card;
+  TestZip with_locked_card = art_archive();
+  with_locked_card.add_encrypted("kestrava_commons_re/cards/na_00_basic_a_n_3.png", make_png(8, 8));
+  with_locked_card.write(locked_card.downloads / "kestrava_commons_re.zip");
+  status = locked_card.run();
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error(), "No password provided");
+}
+
+TEST(InstallCommonsArt, AStartingRunRemovesTheScratchFoldersOfEarlierRunsOnly) {
+  InstallFixture fixture;
+  art_archive().write(fixture.downloads / "kestrava_commons_re.zip");
+  const auto& data = fixture.data_dir;
+  // Left by runs that were cut short: with a partial download, or before the download began.
+  write_file(data / ".tmpAb3dE9" / "download.zip", "partial");
+  std::filesystem::create_directory(data / ".tmpZZZZZZ");
+  // Not ours, or not only ours: left alone.
+  write_file(data / ".tmpKeep01" / "notes.txt", "the player's");
+  write_file(data / ".tmpKeep02" / "download.zip", "partial");
+  write_file(data / ".tmpKeep02" / "more.txt", "the player's");
+  write_file(data / ".tmpFile00", "a file named like a folder of ours");
+  write_file(data / ".tmp12345" / "download.zip", "five characters only");
+  write_file(data / ".tmp-_aaaa" / "download.zip", "not letters or digits");
+  write_file(fixture.root / "elsewhere" / "download.zip", "behind a link");
+  std::filesystem::create_directory_symlink(fixture.root / "elsewhere", data / ".tmpLink00");
+  // A run that is still going, in this process.
+  auto running = TemporaryFolder::create_in(data);
+  ASSERT_TRUE(running.ok()) << running.error();
+  write_file(running->path() / "download.zip", "arriving");
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  const std::string running_name = running->path().filename().string();
+  EXPECT_EQ(entries_of(data), (std::set<std::string>{"commons-cards", ".tmpKeep01", ".tmpKeep02", ".tmpFile00",
+                                                     ".tmp12345", ".tmp-_aaaa", ".tmpLink00", running_name}));
+  EXPECT_EQ(read_file(fixture.root / "elsewhere" / "download.zip"), "behind a link");
+  EXPECT_EQ(read_file(running->path() / "download.zip"), "arriving");
+
+  // A run whose marker says the art is installed changes nothing, stale folders included.
+  write_file(data / ".tmpAb3dE9" / "download.zip", "partial");
+  ASSERT_TRUE(fixture.run().ok());
+  EXPECT_TRUE(std::filesystem::exists(data / ".tmpAb3dE9"));
+}
+
+TEST(InstallCommonsArt, FoldersOfRunsStillGoingAreRemovedAtExit) {
+  // The program ends without waiting for a download: what the run holds goes with the process.
+  InstallFixture fixture;
+  testing::LocalHttpServer server({.body = std::string(100000, 'z'), .stall_after = 1000});
+  fixture.sources.archive_url = server.url();
+  fixture.sources.stall = StallLimit{1024, std::chrono::seconds(2)};
+  std::thread run([&] { (void)fixture.run(); });
+  std::vector<std::string> during;
+  for (int wait = 0; wait < 200 && during.empty(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const auto& name : fixture.temporary_folders()) {
+      if (std::filesystem::exists(fixture.data_dir / name / "download.zip")) during.push_back(name);
+    }
+  }
+  ASSERT_EQ(during.size(), 1u);
+
+  remove_live_temporary_folders();
+  EXPECT_TRUE(fixture.temporary_folders().empty());
+  run.join();  // the stalled download then fails, and finds nothing left to remove
+  EXPECT_TRUE(fixture.temporary_folders().empty());
+}
+
+TEST(DownloadsFolder, TheXdgFolderElseDownloadsInTheHomeFolder) {
+  EXPECT_EQ(downloads_folder("/home/player/Téléchargements", "/home/player"), "/home/player/Téléchargements");
+  EXPECT_EQ(downloads_folder(nullptr, "/home/player"), "/home/player/Downloads");
+  EXPECT_EQ(downloads_folder(nullptr, std::nullopt), std::nullopt);
 }
 
 }  // namespace

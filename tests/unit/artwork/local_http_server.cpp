@@ -90,11 +90,22 @@ void LocalHttpServer::answer(int connection) {
   head += "Content-Type: application/zip\r\nConnection: close\r\n\r\n";
   if (!send_all(connection, head.data(), head.size())) return;
 
-  const std::size_t limit = std::min(response_.body.size(), response_.close_after.value_or(response_.body.size()));
+  const std::size_t end = response_.stall_after.value_or(response_.close_after.value_or(response_.body.size()));
+  const std::size_t limit = std::min(response_.body.size(), end);
   for (std::size_t sent = 0; sent < limit;) {
     std::size_t chunk = std::min(response_.chunk_size, limit - sent);
+    if (sent > 0) std::this_thread::sleep_for(response_.chunk_pause);
     if (!send_all(connection, response_.body.data() + sent, chunk)) return;
     sent += chunk;
+  }
+  if (response_.stall_after) {
+    // Silent until the client closes the connection.
+    while (!stopping_) {
+      pollfd waiting{connection, POLLIN, 0};
+      if (::poll(&waiting, 1, 50) == 0) continue;
+      if (::recv(connection, buffer, sizeof buffer, 0) <= 0) return;
+    }
+    return;
   }
   ::shutdown(connection, SHUT_WR);
   // Let the client read to the end before the socket goes away.

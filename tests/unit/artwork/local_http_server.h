@@ -2,6 +2,7 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the download tests: it answers every request with one
 // prepared response, sent in chunks of a chosen size, and can close the connection early.
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -16,8 +17,13 @@ struct PreparedResponse {
   std::optional<long long> content_length = std::nullopt;
   /// The body is sent in chunks of this size, each with its own send.
   std::size_t chunk_size = 64 * 1024;
+  /// A pause before each chunk after the first: a slow link.
+  std::chrono::milliseconds chunk_pause{0};
   /// Only this many body bytes are sent before the connection is closed (the whole body when none).
   std::optional<std::size_t> close_after = std::nullopt;
+  /// Only this many body bytes are sent; then the connection stays open and silent until the client
+  /// gives up (or the server stops).
+  std::optional<std::size_t> stall_after = std::nullopt;
   /// The first request is sent to "/moved" with a 302 first; the prepared response answers the next.
   bool redirect_first = false;
 };

@@ -24,6 +24,11 @@ TestZip& TestZip::add_folder(std::string name) {
   return *this;
 }
 
+TestZip& TestZip::add_encrypted(std::string name, std::string bytes) {
+  entries_.push_back({std::move(name), std::move(bytes), Method::Deflate, false, false, true});
+  return *this;
+}
+
 void TestZip::write(const std::filesystem::path& path) const {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -39,6 +44,10 @@ void TestZip::write(const std::filesystem::path& path) const {
     if (index < 0) throw std::runtime_error("cannot add " + entry.name + ": " + zip_strerror(archive));
     zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                              entry.method == Method::Store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+    if (entry.encrypted &&
+        zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, "not-known") != 0) {
+      throw std::runtime_error("cannot encrypt " + entry.name + ": " + zip_strerror(archive));
+    }
     if (entry.link) {
       zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                        static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);

@@ -17,6 +17,8 @@ class TestZip {
   TestZip& add_link(std::string name, std::string target);
   /// Adds a folder entry ("name/").
   TestZip& add_folder(std::string name);
+  /// Adds a file entry encrypted with AES-256 under a password the installer does not know.
+  TestZip& add_encrypted(std::string name, std::string bytes);
 
   /// Writes the archive; entries keep the order in which they were added.
   void write(const std::filesystem::path& path) const;
@@ -28,6 +30,7 @@ class TestZip {
     Method method;
     bool link = false;
     bool folder = false;
+    bool encrypted = false;
   };
   std::vector<Entry> entries_;
 };
