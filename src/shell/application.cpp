@@ -81,7 +81,8 @@ void Application::create_main_window() {
                           [this](const std::string& event, const std::string& payload) {
                             deliver_page_event(event, payload);
                           },
-                          window_.get()};
+                          window_.get(),
+                          console_sink_};
     return handle_page_message(message, targets);
   };
   callbacks.on_load = [this](WebKitWebView* view, WebKitLoadEvent event) {

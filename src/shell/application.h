@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/asset_grants.h"
+#include "main/console_line.h"
 #include "main/result.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
@@ -44,6 +45,8 @@ class Application {
   void set_web_context_options(WebContextOptions options) { web_options_ = std::move(options); }
   /// The single handler of the page's command requests.
   void set_dispatcher(Dispatcher dispatcher) { dispatcher_ = std::move(dispatcher); }
+  /// Where the page's console messages go; standard error, one line each, unless set.
+  void set_console_sink(ConsoleSink sink) { console_sink_ = std::move(sink); }
 
   ShellServices& services() { return services_; }
   AssetGrants& grants() { return grants_; }
@@ -82,6 +85,9 @@ class Application {
   SetupHook setup_hook_;
   PageLoadHook page_load_hook_;
   Dispatcher dispatcher_;
+  ConsoleSink console_sink_ = [](const std::string& level, const std::string& text) {
+    write_console_line(level, text);
+  };
   std::multimap<std::string, std::shared_ptr<Listener>> listeners_;
   GtkApplication* application_ = nullptr;
   WebKitWebContext* web_context_ = nullptr;

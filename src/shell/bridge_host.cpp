@@ -98,6 +98,13 @@ void handle_window(WebKitUserMessage* message, const BridgeTargets& targets) {
   webkit_user_message_send_reply(message, webkit_user_message_new(bridge::done_reply, nullptr));
 }
 
+void handle_console(WebKitUserMessage* message, const BridgeTargets& targets) {
+  const char *level, *text;
+  g_variant_get(webkit_user_message_get_parameters(message), "(&s&s)", &level, &text);
+  webkit_user_message_send_reply(message, webkit_user_message_new(bridge::done_reply, nullptr));
+  if (targets.console) targets.console(level, text);
+}
+
 bool has_parameters(WebKitUserMessage* message, const char* format) {
   GVariant* parameters = webkit_user_message_get_parameters(message);
   return parameters && g_variant_is_of_type(parameters, G_VARIANT_TYPE(format));
@@ -113,6 +120,8 @@ bool handle_page_message(WebKitUserMessage* message, const BridgeTargets& target
     handle_emit(message, targets);
   } else if (name == bridge::window_message && has_parameters(message, "(s)")) {
     handle_window(message, targets);
+  } else if (name == bridge::console_message && has_parameters(message, "(ss)")) {
+    handle_console(message, targets);
   } else {
     return false;
   }

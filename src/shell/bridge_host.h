@@ -19,10 +19,14 @@ using Dispatcher = std::function<bool(Request, Responder)>;
 /// Receives an event the page emitted, with its payload as JSON text.
 using PageEventSink = std::function<void(const std::string& event, const std::string& payload_json)>;
 
+/// Receives one message of the page's console: its level and text.
+using ConsoleSink = std::function<void(const std::string& level, const std::string& text)>;
+
 struct BridgeTargets {
   Dispatcher dispatch;
   PageEventSink page_event;
   MainWindow* window = nullptr;
+  ConsoleSink console;
 };
 
 /// Handles one user message from our page; true when it was one of ours (it is then answered).

@@ -7,6 +7,8 @@ namespace zephlora::bridge {
 inline constexpr const char* invoke_message = "invoke";  // (ss) command name, arguments as JSON text
 inline constexpr const char* emit_message = "emit";      // (ss) event name, payload as JSON text
 inline constexpr const char* window_message = "window";  // (s) one of the window operations below
+// (ss) level ("info", "log", "warning", "error" or "debug"), text: a message of our page's console.
+inline constexpr const char* console_message = "console";
 
 // Host -> page replies.
 inline constexpr const char* json_reply = "json";        // (s) the reply as JSON text

@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,11 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "main/console_line.h"
 #include "main/zoom.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
@@ -204,6 +207,11 @@ int main(int argc, char** argv) {
   application.set_dispatcher([&](Request request, Responder respond) {
     return dispatch(fixture, application, std::move(request), std::move(respond));
   });
+  std::vector<std::pair<std::string, std::string>> console;
+  application.set_console_sink([&](const std::string& level, const std::string& text) {
+    console.emplace_back(level, text);
+    write_console_line(level, text);
+  });
   application.set_setup_hook([&](shell::Application& app) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {
       if (!app.grants().grant(file).ok()) std::fprintf(stderr, "could not grant %s\n", file.c_str());
@@ -221,6 +229,14 @@ int main(int argc, char** argv) {
       auto failures = result.at("failures");
       if (expect_kept && result.at("markBefore") != "kept")
         failures.push_back("the page's local storage was not kept: " + result.at("markBefore").dump());
+      const std::vector<std::pair<std::string, std::string>> expected_console = {
+          {"error", "bridge console: first line\nsecond line"},
+          {"warning", "bridge console: a warning"},
+          {"error", "Error: bridge console: an error object"}};
+      for (const auto& message : expected_console) {
+        if (std::ranges::find(console, message) == console.end())
+          failures.push_back("the console message \"" + message.second + "\" did not reach the host");
+      }
       for (const auto& failure : failures) std::fprintf(stderr, "FAILED: %s\n", failure.get<std::string>().c_str());
       reported_failures = failures.size();
       reported = true;

@@ -194,8 +194,36 @@ gboolean on_page_message(WebKitWebPage* page, WebKitUserMessage* message, gpoint
   return TRUE;
 }
 
+const char* console_level_name(WebKitConsoleMessageLevel level) {
+  switch (level) {
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_INFO: return "info";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_LOG: return "log";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_WARNING: return "warning";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_ERROR: return "error";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_DEBUG: return "debug";
+  }
+  return "log";
+}
+
+void on_console_delivered(GObject* source, GAsyncResult* result, gpointer) {
+  WebKitUserMessage* reply = webkit_web_page_send_message_to_view_finish(WEBKIT_WEB_PAGE(source), result, nullptr);
+  if (reply) g_object_unref(reply);
+}
+
+/// Hands each console message of our page to the host, which writes it where the player's terminal or
+/// the session's log can show it.
+void on_console_message(WebKitWebPage* page, WebKitConsoleMessage* console, gpointer) {
+  if (!is_our_page(webkit_web_page_get_uri(page))) return;
+  const char* text = webkit_console_message_get_text(console);
+  GVariant* parameters =
+      g_variant_new("(ss)", console_level_name(webkit_console_message_get_level(console)), text ? text : "");
+  webkit_web_page_send_message_to_view(page, webkit_user_message_new(bridge::console_message, parameters), nullptr,
+                                       on_console_delivered, nullptr);
+}
+
 void on_page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
   g_signal_connect(page, "user-message-received", G_CALLBACK(on_page_message), nullptr);
+  g_signal_connect(page, "console-message-sent", G_CALLBACK(on_console_message), nullptr);
 }
 
 }  // namespace

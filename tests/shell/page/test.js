@@ -177,7 +177,16 @@ function profileMark() {
   return before;
 }
 
+// What the page writes to its console reaches the host, one message at a time with its level; the host
+// checks what arrived when the result comes, which travels the same way after these.
+function consoleMessages() {
+  console.error("bridge console: first line\nsecond line");
+  console.warn("bridge console: a warning");
+  console.error(new Error("bridge console: an error object"));
+}
+
 async function run() {
+  consoleMessages();
   check("shell object", typeof shell === "object" && shell !== null);
   check("shell object is fixed", Object.isFrozen(shell));
   await commandChecks();
