@@ -40,18 +40,6 @@ void remove_run_folder(int parent_fd, const char* name) {
   ::unlinkat(parent_fd, name, AT_REMOVEDIR);
 }
 
-/// ".tmp" followed by exactly six ASCII letters or digits.
-bool is_run_folder_name(std::string_view name) {
-  constexpr std::string_view prefix = ".tmp";
-  if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
-  for (char character : name.substr(prefix.size())) {
-    const bool alphanumeric = (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
-                              (character >= '0' && character <= '9');
-    if (!alphanumeric) return false;
-  }
-  return true;
-}
-
 /// True when the open folder holds nothing, or only a regular file "download.zip".
 bool holds_only_a_download(int folder_fd) {
   const int list_fd = ::dup(folder_fd);
@@ -129,7 +117,7 @@ void remove_stale_temporary_folders(const std::filesystem::path& parent) {
     return;
   }
   while (const dirent* entry = ::readdir(listing)) {
-    if (!is_run_folder_name(entry->d_name)) continue;
+    if (!is_temporary_name(entry->d_name)) continue;
     // Opened without following a link, so only a real folder of that name is looked into.
     UniqueFd folder(::openat(parent_fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid()) continue;

@@ -1,0 +1,21 @@
+// The names of scratch folders: what the installer draws is what a later sweep recognises, and nothing else.
+#include <gtest/gtest.h>
+
+#include "main/temporary_name.h"
+
+namespace zephlora {
+namespace {
+
+TEST(TemporaryName, DrawnNamesAreRecognisedAndNoOthers) {
+  for (int draw = 0; draw < 100; ++draw) {
+    const std::string name = temporary_name();
+    EXPECT_TRUE(is_temporary_name(name)) << name;
+  }
+  for (const char* other : {".tmp", ".tmp12345", ".tmp1234567", "tmpAbCdEf", ".TMPAbCdEf", ".tmpAb-dEf", ".tmpAb_dEf",
+                            ".tmpAbcd\xC3\xA9", ".tmpAbCdE ", "x.tmpAbCdEf"}) {
+    EXPECT_FALSE(is_temporary_name(other)) << other;
+  }
+}
+
+}  // namespace
+}  // namespace zephlora
