@@ -8,9 +8,11 @@
 
 #include <cerrno>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "artwork/art_errors.h"
 #include "main/error_text.h"
@@ -35,33 +37,36 @@ LiveFolders& live_folders() {
 
 /// Removes a run's folder: its "download.zip" (the only file a run puts there), then the folder. Anything
 /// else inside keeps the folder in place.
-void remove_run_folder(int parent_fd, const char* name) {
-  ::unlinkat(parent_fd, (std::string(name) + "/" + std::string(download_file_name)).c_str(), 0);
-  ::unlinkat(parent_fd, name, AT_REMOVEDIR);
+void remove_run_folder(int parent_fd, const std::string& name) {
+  ::unlinkat(parent_fd, (name + "/" + std::string(download_file_name)).c_str(), 0);
+  ::unlinkat(parent_fd, name.c_str(), AT_REMOVEDIR);
+}
+
+/// The names in the open folder, "." and ".." left out; none when it cannot be listed.
+std::optional<std::vector<std::string>> entry_names(int folder_fd) {
+  const int list_fd = ::dup(folder_fd);
+  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
+  if (listing == nullptr) {
+    if (list_fd >= 0) ::close(list_fd);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(listing);
+  return names;
 }
 
 /// True when the open folder holds nothing, or only a regular file "download.zip".
 bool holds_only_a_download(int folder_fd) {
-  const int list_fd = ::dup(folder_fd);
-  if (list_fd < 0) return false;
-  DIR* listing = ::fdopendir(list_fd);
-  if (listing == nullptr) {
-    ::close(list_fd);
-    return false;
-  }
-  bool only_download = true;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat status;
-    if (name != download_file_name || ::fstatat(folder_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode)) {
-      only_download = false;
-      break;
-    }
-  }
-  ::closedir(listing);
-  return only_download;
+  const auto names = entry_names(folder_fd);
+  if (!names || names->size() > 1) return false;
+  if (names->empty()) return true;
+  struct stat status;
+  return names->front() == download_file_name &&
+         ::fstatat(folder_fd, names->front().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -107,25 +112,16 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 void remove_stale_temporary_folders(const std::filesystem::path& parent) {
-  const int parent_fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (parent_fd < 0) return;
-  const int list_fd = ::dup(parent_fd);
-  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
-  if (listing == nullptr) {
-    if (list_fd >= 0) ::close(list_fd);
-    ::close(parent_fd);
-    return;
-  }
-  while (const dirent* entry = ::readdir(listing)) {
-    if (!is_temporary_name(entry->d_name)) continue;
+  UniqueFd parent_fd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!parent_fd.valid()) return;
+  for (const std::string& name : entry_names(parent_fd.get()).value_or(std::vector<std::string>())) {
+    if (!is_temporary_name(name)) continue;
     // Opened without following a link, so only a real folder of that name is looked into.
-    UniqueFd folder(::openat(parent_fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd folder(::openat(parent_fd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid()) continue;
     if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a run is using it
-    if (holds_only_a_download(folder.get())) remove_run_folder(parent_fd, entry->d_name);
+    if (holds_only_a_download(folder.get())) remove_run_folder(parent_fd.get(), name);
   }
-  ::closedir(listing);
-  ::close(parent_fd);
 }
 
 void remove_live_temporary_folders() {
