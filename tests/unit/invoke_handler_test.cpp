@@ -45,19 +45,19 @@ TEST(InvokeHandler, SynchronousCommandAnswersBeforeReturning) {
 TEST(InvokeHandler, BindingFailureIsTheReplyAndTheBodyDoesNotRun) {
   Harness harness;
   std::optional<Reply> reply;
-  ASSERT_TRUE(invoke_handler(harness.context, Request{"link", nlohmann::json{{"name", 5}}},
+  ASSERT_TRUE(invoke_handler(harness.context, Request{"read_replay", nlohmann::json{{"path", 5}}},
                              [&](Reply answer) { reply = std::move(answer); }));
   ASSERT_TRUE(reply && std::holds_alternative<Failure>(*reply));
   EXPECT_EQ(std::get<Failure>(*reply).text,
-            "invalid args `name` for command `link`: invalid type: integer `5`, expected a string");
+            "invalid args `path` for command `read_replay`: invalid type: integer `5`, expected path string");
 }
 
 TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
   const std::map<std::string_view, CommandKind> twelve = {
       {"config", CommandKind::Synchronous},         {"configure", CommandKind::Synchronous},
-      {"link", CommandKind::Synchronous},           {"inventory", CommandKind::Synchronous},
+      {"link", CommandKind::Asynchronous},           {"inventory", CommandKind::Synchronous},
       {"read_replay", CommandKind::Synchronous},    {"art_files", CommandKind::Synchronous},
-      {"sharing_key", CommandKind::Synchronous},    {"choose_folder", CommandKind::Asynchronous},
+      {"sharing_key", CommandKind::Deferred},    {"choose_folder", CommandKind::Asynchronous},
       {"import_files", CommandKind::Asynchronous},  {"export_image", CommandKind::Asynchronous},
       {"zoom", CommandKind::Asynchronous},          {"install_art", CommandKind::Asynchronous}};
   std::set<std::string_view> names;
@@ -66,7 +66,7 @@ TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
     auto known = twelve.find(spec.name);
     ASSERT_NE(known, twelve.end()) << spec.name;
     EXPECT_EQ(spec.kind, known->second) << spec.name;
-    EXPECT_TRUE(spec.body) << spec.name;
+    EXPECT_TRUE(spec.kind == CommandKind::Deferred ? bool(spec.deferred) : bool(spec.body)) << spec.name;
   }
 }
 
