@@ -95,7 +95,9 @@ def service_call(connection, sender, path, interface, method, parameters, invoca
         else:
             invocation.return_value(GLib.Variant("(aoao)", ([], [ITEM])))
     elif method == "Unlock":
-        invocation.return_value(GLib.Variant("(aoo)", ([], PROMPT)))
+        # Nothing to unlock needs no prompt ("/").
+        locked = parameters.unpack()[0]
+        invocation.return_value(GLib.Variant("(aoo)", ([], PROMPT if locked else "/")))
     elif method == "ReadAlias":
         invocation.return_value(GLib.Variant("(o)", (COLLECTION,)))
     else:
