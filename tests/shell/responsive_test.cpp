@@ -41,7 +41,7 @@ std::string read_text(const fs::path& file) {
 void install_standin_browser(const fs::path& root, const fs::path& record) {
   const fs::path script = root / "standin-browser.sh";
   std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".part'\nmv '"
-                        << record.string() << ".part' '" << record.string() << "'\nexec sleep 15\n";
+                        << record.string() << ".part' '" << record.string() << "'\nexec sleep 15 >/dev/null 2>&1\n";
   fs::permissions(script, fs::perms::owner_all);
   const fs::path applications = fs::path(g_get_user_data_dir()) / "applications";
   fs::create_directories(applications);

@@ -33,10 +33,14 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   target_link_libraries(shell_responsive_test PRIVATE zephlora_shell)
   target_compile_definitions(shell_responsive_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
   add_dependencies(shell_responsive_test zephlora-bridge)
-  foreach(scenario link pool zoom)
+  foreach(scenario link pool)
     add_test(NAME shell.responsive.${scenario}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:shell_responsive_test> ${scenario})
   endforeach()
+  # Under a window manager, as on a desktop: it carries a resize out after the request has returned.
+  add_test(NAME shell.responsive.zoom
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh ${CMAKE_CURRENT_LIST_DIR}/with_window_manager.sh
+                   $<TARGET_FILE:shell_responsive_test> zoom)
   # The Secret Service is a stand-in on a session bus of its own, in place of the keyring.
   add_test(NAME shell.responsive.sharing
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh ${CMAKE_CURRENT_LIST_DIR}/with_standin_secret_service.sh

@@ -42,9 +42,10 @@ const record = () => shell.invoke("test_record");
 async function link(scenario) {
   const sent = performance.now();
   const linked = shell.invoke("link", { name: "website" });
+  await pause(300);
+  await configAnswersAtOnce("while the default browser stays open");
   const address = await until(record, (text) => text !== null, 10000);
   check("the default browser got the web site's address", address === scenario.website, JSON.stringify(address));
-  await configAnswersAtOnce("while the default browser stays open");
   const outcome = await within(linked, 5000);
   const took = performance.now() - sent;
   measured.push(`link answered after ${took.toFixed(0)} ms, the browser still open`);
@@ -58,9 +59,10 @@ const promptsShown = async () => ((await record()) || "").split("\n").filter((li
 
 async function sharing() {
   const key = shell.invoke("sharing_key", { newKey: null });
+  await pause(300);
+  await configAnswersAtOnce("while the Secret Service holds its answer");
   const held = await until(record, (text) => text !== null && text.includes("held"), 10000);
   check("the Secret Service has the request and holds it", held !== null && held.includes("held"), JSON.stringify(held));
-  await configAnswersAtOnce("while the Secret Service holds its answer");
   check("sharing_key waits for the Secret Service", (await within(key, 50)).pending === true);
   await shell.invoke("test_release");
   const answered = await within(key, 10000);
