@@ -34,13 +34,6 @@ Failure take_failure(GError* error) {
   return failure;
 }
 
-/// Whether a failed write ended at a prompt the player dismissed: the keyring stayed locked, or the
-/// creation of a new keyring was cancelled.
-bool dismissed(const GError* error) {
-  return g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED) ||
-         g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-}
-
 /// One operation in flight: its attribute strings (the lookup table borrows them) and its callback.
 struct Operation {
   std::string service;
@@ -88,8 +81,10 @@ void on_stored(GObject*, GAsyncResult* result, gpointer data) {
   std::unique_ptr<WriteOperation> operation(static_cast<WriteOperation*>(data));
   GError* error = nullptr;
   if (!secret_service_store_finish(nullptr, result, &error)) {
-    const bool by_player = dismissed(error);
-    return operation->done({take_failure(error), by_player});
+    // A write fails when the keyring it needs is locked, or was to be created and the player dismissed
+    // its password prompt (libsecret then reports only that no keyring is there, in a form that depends
+    // on the service). Each is counted as a dismissal: asking again would only bring the prompt back.
+    return operation->done({take_failure(error), true});
   }
   operation->done({std::optional<std::string>(std::move(operation->secret)), false});
 }

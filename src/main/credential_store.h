@@ -15,7 +15,8 @@ namespace zephlora {
 
 /// What one operation came to: for a read the secret text (none when no such entry exists), for a
 /// write the text written. `prompt_dismissed` tells that the store asked the player (to unlock or to
-/// create a keyring) and the player dismissed the prompt; the value is then a failure.
+/// create a keyring) and the player dismissed the prompt, or that asking again could only bring a prompt
+/// back (a failed write); the value is then a failure.
 struct CredentialAnswer {
   Result<std::optional<std::string>> value = std::optional<std::string>{};
   bool prompt_dismissed = false;

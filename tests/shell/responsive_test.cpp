@@ -84,6 +84,14 @@ bool test_command(const Scenario& scenario, shell::Application& application, con
   } else if (request.command == "test_release") {
     std::ofstream(scenario.release) << "go";
     respond(nlohmann::json(nullptr));
+  } else if (request.command == "test_keyring_locked") {
+    // The stand-in Secret Service's keyring holds the key locked while this file exists.
+    const fs::path locked = scenario.release.parent_path() / "locked";
+    if (arguments.at("locked").get<bool>())
+      std::ofstream(locked) << "1";
+    else
+      fs::remove(locked);
+    respond(nlohmann::json(nullptr));
   } else if (request.command == "test_place") {
     gtk_window_move(application.main_window()->window(), arguments.at("x").get<int>(), arguments.at("y").get<int>());
     respond(nlohmann::json(nullptr));

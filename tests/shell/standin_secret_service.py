@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """A stand-in Secret Service (org.freedesktop.secrets) on the session bus, for the responsive-window test.
 
-The first search is held until the RELEASE file exists and then finds nothing. Every later search finds
-one item in a locked keyring; unlocking it shows a prompt that the player dismisses. RECORD gets one line
-per event: "held" when the first search arrives, "prompt" whenever a prompt is shown.
+The first search is held until the RELEASE file exists and then finds nothing. A later search finds one
+item in a locked keyring while a file "locked" lies beside RELEASE, and nothing otherwise. There is no
+default keyring yet, so storing a new item first creates one. Every prompt (unlocking that item, creating
+the keyring) is dismissed by the player, and ends with an empty result of the prompt's own type. RECORD gets
+one line per event: "held" when the first search arrives, "prompt" whenever a prompt is shown.
 
 Usage: standin_secret_service.py RECORD RELEASE READY   (READY is created once the name is owned)"""
 import os
@@ -32,6 +34,10 @@ INTERFACES = """
     <method name="ReadAlias">
       <arg name="name" type="s" direction="in"/><arg name="collection" type="o" direction="out"/>
     </method>
+    <method name="CreateCollection">
+      <arg name="properties" type="a{sv}" direction="in"/><arg name="alias" type="s" direction="in"/>
+      <arg name="collection" type="o" direction="out"/><arg name="prompt" type="o" direction="out"/>
+    </method>
     <property name="Collections" type="ao" access="read"/>
   </interface>
   <interface name="org.freedesktop.Secret.Item">
@@ -59,7 +65,10 @@ BASE = "/org/freedesktop/secrets"
 COLLECTION = BASE + "/collection/login"
 ITEM = COLLECTION + "/1"
 SESSION = BASE + "/session/1"
-PROMPT = BASE + "/prompt/1"
+UNLOCK_PROMPT = BASE + "/prompt/unlock"
+CREATE_PROMPT = BASE + "/prompt/create"
+# What each prompt completes with when dismissed: an empty value of its own result type.
+DISMISSED_RESULTS = {UNLOCK_PROMPT: GLib.Variant("ao", []), CREATE_PROMPT: GLib.Variant("o", "/")}
 
 record_path, release_path, ready_path = sys.argv[1:4]
 searches = 0
@@ -92,14 +101,18 @@ def service_call(connection, sender, path, interface, method, parameters, invoca
         if searches == 1:
             note("held")
             answer_when_released(invocation)
-        else:
+        elif os.path.exists(os.path.join(os.path.dirname(release_path), "locked")):
             invocation.return_value(GLib.Variant("(aoao)", ([], [ITEM])))
+        else:
+            invocation.return_value(GLib.Variant("(aoao)", ([], [])))
     elif method == "Unlock":
         # Nothing to unlock needs no prompt ("/").
         locked = parameters.unpack()[0]
-        invocation.return_value(GLib.Variant("(aoo)", ([], PROMPT if locked else "/")))
+        invocation.return_value(GLib.Variant("(aoo)", ([], UNLOCK_PROMPT if locked else "/")))
     elif method == "ReadAlias":
-        invocation.return_value(GLib.Variant("(o)", (COLLECTION,)))
+        invocation.return_value(GLib.Variant("(o)", ("/",)))
+    elif method == "CreateCollection":
+        invocation.return_value(GLib.Variant("(oo)", ("/", CREATE_PROMPT)))
     else:
         invocation.return_dbus_error("org.freedesktop.DBus.Error.UnknownMethod", method)
 
@@ -128,8 +141,8 @@ def prompt_call(connection, sender, path, interface, method, parameters, invocat
     if method == "Prompt":
         note("prompt")
     # The player dismisses it.
-    connection.emit_signal(None, PROMPT, "org.freedesktop.Secret.Prompt", "Completed",
-                           GLib.Variant("(bv)", (True, GLib.Variant("ao", []))))
+    connection.emit_signal(None, path, "org.freedesktop.Secret.Prompt", "Completed",
+                           GLib.Variant("(bv)", (True, DISMISSED_RESULTS[path])))
 
 
 def plain_call(connection, sender, path, interface, method, parameters, invocation):
@@ -140,7 +153,8 @@ def on_bus(connection, name):
     interface = {i.name: i for i in NODE.interfaces}
     connection.register_object(BASE, interface["org.freedesktop.Secret.Service"], service_call, service_property, None)
     connection.register_object(ITEM, interface["org.freedesktop.Secret.Item"], item_call, item_property, None)
-    connection.register_object(PROMPT, interface["org.freedesktop.Secret.Prompt"], prompt_call, None, None)
+    for prompt in DISMISSED_RESULTS:
+        connection.register_object(prompt, interface["org.freedesktop.Secret.Prompt"], prompt_call, None, None)
     connection.register_object(SESSION, interface["org.freedesktop.Secret.Session"], plain_call, None, None)
 
 

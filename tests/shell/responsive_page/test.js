@@ -69,6 +69,7 @@ async function sharing() {
   check("sharing_key answers when the Secret Service does", answered.value === null, JSON.stringify(answered));
 
   // Now the key lies in a locked keyring and the player dismisses the unlock prompt.
+  await shell.invoke("test_keyring_locked", { locked: true });
   const dismissed = await within(shell.invoke("sharing_key", { newKey: "key" }), 10000);
   check("a dismissed prompt fails the call", typeof dismissed.rejected === "string", JSON.stringify(dismissed));
   check("the prompt was shown once", (await promptsShown()) === 1, await promptsShown());
@@ -82,6 +83,21 @@ async function sharing() {
   await shell.invoke("configure", { value: { ShareReplays: true } });
   await within(shell.invoke("sharing_key", { newKey: "key" }), 10000);
   check("turning sharing on again asks again", (await promptsShown()) === 2, await promptsShown());
+
+  // No key stored, and the keyring that would take a new one is locked: storing prompts, and the player
+  // dismisses that too.
+  await shell.invoke("test_keyring_locked", { locked: false });
+  await shell.invoke("configure", { value: { ShareReplays: false } });
+  await shell.invoke("configure", { value: { ShareReplays: true } });
+  const unstored = await within(shell.invoke("sharing_key", { newKey: "key" }), 10000);
+  check("a dismissed prompt to store the key fails the call", typeof unstored.rejected === "string",
+        JSON.stringify(unstored));
+  measured.push(`a dismissed unlock fails with "${dismissed.rejected}", a dismissed new keyring with "${unstored.rejected}"`);
+  check("the store prompt was shown", (await promptsShown()) === 3, await promptsShown());
+  const retried = await within(shell.invoke("sharing_key", { newKey: "other" }), 5000);
+  check("a retry after a dismissed store prompt fails the same way", retried.rejected === unstored.rejected,
+        JSON.stringify(retried));
+  check("the store prompt does not come back", (await promptsShown()) === 3, await promptsShown());
 }
 
 /// A small JPEG drawn by the page, as the export does.
