@@ -22,7 +22,7 @@
 #include "main/commands.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
-#include "shell/web_context.h"
+#include "test_web_context.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -143,11 +143,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAILED: %s\n", context.error().c_str());
     return 1;
   }
-  shell::WebContextOptions web;
-  web.extension_dir = ZEPHLORA_EXTENSION_DIR;
-  web.website_data_dir = scenario.root / "webview-data";
-  web.cache_dir = scenario.root / "webview-cache";
-  web.security_policy = context->security_policy;
+  auto web = shell::testing::test_web_context(scenario.root, context->security_policy);
 
   auto* application = new shell::Application("org.kestrava.tracker.responsivetest" + std::to_string(::getpid()));
   application->set_web_context_options(web);
