@@ -134,6 +134,33 @@ TEST(Dispatch, SeveralTasksOfOneCommandRunAtOnce) {
   for (auto& [thread, reply] : answers.replies) EXPECT_EQ(std::get<nlohmann::json>(reply), true);
 }
 
+TEST(Dispatch, DeferredCommandStartsOnTheCallingThreadAndAnswersWhenItsWorkEnds) {
+  Harness harness;
+  std::thread::id started_on;
+  Responder pending;
+  const std::vector<CommandSpec> table = {
+      {"deferred", CommandKind::Deferred, nullptr,
+       [&](CommandContext&, const Request&, Responder respond) {
+         started_on = std::this_thread::get_id();
+         pending = std::move(respond);  // the work it started answers later
+       }},
+      {"deferred_throws", CommandKind::Deferred, nullptr,
+       [](CommandContext&, const Request&, Responder) { throw std::runtime_error("no keyring"); }}};
+  Answers answers;
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"deferred", nlohmann::json::object()}, answers.responder()));
+  EXPECT_EQ(started_on, std::this_thread::get_id());
+  EXPECT_TRUE(answers.replies.empty());
+  ASSERT_TRUE(pending);
+  pending(nlohmann::json("key"));
+  answers.wait_for(1);
+  EXPECT_EQ(std::get<nlohmann::json>(answers.replies[0].second), "key");
+
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"deferred_throws", nlohmann::json::object()},
+                               answers.responder()));
+  answers.wait_for(2);
+  EXPECT_EQ(std::get<Failure>(answers.replies[1].second).text, "no keyring");
+}
+
 TEST(Dispatch, AnExceptionInABodyBecomesItsFailureText) {
   Harness harness;
   const std::vector<CommandSpec> table = {
