@@ -9,6 +9,7 @@ packages=(
   libzip-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus dbus-x11 gnome-keyring xdotool imagemagick zip unzip chromium
+  evilwm
   python3-gi gir1.2-atspi-2.0 at-spi2-core
   fonts-noto-cjk fonts-noto-color-emoji
 )

@@ -34,24 +34,29 @@ struct CommandContext {
   ShellServices& shell;
 };
 
-enum class CommandKind { Synchronous, Asynchronous };
+/// Synchronous: runs and answers on the window's thread. Asynchronous: runs as a task on the worker pool.
+/// Deferred: starts on the window's thread, which never waits for it, and answers when the work it
+/// started (asynchronous calls of a platform service) has ended.
+enum class CommandKind { Synchronous, Asynchronous, Deferred };
+
+using Responder = std::function<void(Reply)>;
 
 using CommandBody = std::function<Reply(CommandContext&, const Request&)>;
+using DeferredBody = std::function<void(CommandContext&, const Request&, Responder)>;
 
 struct CommandSpec {
   std::string_view name;
   CommandKind kind;
   CommandBody body;
+  DeferredBody deferred = nullptr;  // the body of a Deferred command
 };
 
 /// The commands this build offers, in one table (command_table.cpp).
 const std::vector<CommandSpec>& command_table();
 
-using Responder = std::function<void(Reply)>;
-
 /// Runs one request: false when the name is not a command (the shell then answers
 /// "Command <name> not found"); otherwise the responder is called exactly once, inline for a synchronous
-/// command and from a worker thread for an asynchronous one.
+/// command, from a worker thread for an asynchronous one, and when its work ends for a deferred one.
 bool invoke_handler(CommandContext context, Request request, Responder respond);
 
 /// invoke_handler over a given table (tests use small tables of their own).

@@ -26,6 +26,18 @@ Reply run_body(const CommandSpec& spec, CommandContext& context, const Request& 
   }
 }
 
+/// Starts a deferred body; an exception that escapes it before it has handed the responder on becomes
+/// the failure reply.
+void start_deferred(const CommandSpec& spec, CommandContext& context, const Request& request, const Responder& respond) {
+  try {
+    spec.deferred(context, request, respond);
+  } catch (const std::exception& error) {
+    respond(Failure{error.what()});
+  } catch (...) {
+    respond(Failure{"command " + request.command + " failed"});
+  }
+}
+
 }  // namespace
 
 bool invoke_handler(CommandContext context, Request request, Responder respond) {
@@ -36,6 +48,10 @@ bool dispatch_request(const std::vector<CommandSpec>& table, CommandContext cont
                       Responder respond) {
   const CommandSpec* spec = find_command(table, request.command);
   if (spec == nullptr) return false;
+  if (spec->kind == CommandKind::Deferred) {
+    start_deferred(*spec, context, request, respond);
+    return true;
+  }
   if (spec->kind == CommandKind::Synchronous) {
     respond(run_body(*spec, context, request));
     return true;

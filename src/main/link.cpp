@@ -5,6 +5,8 @@
 
 #include "build_settings.h"
 #include "main/arguments.h"
+#include "main/default_handler.h"
+#include "main/worker_pool.h"
 
 namespace zephlora {
 
@@ -24,6 +26,15 @@ Status open_link(std::string_view name, const std::vector<LauncherCommand>& laun
   auto address = link_address(name);
   if (!address) return Failure{"Unknown link"};
   return open_address(*address, launchers);
+}
+
+Status open_link(std::string_view name) {
+  auto address = link_address(name);
+  if (!address) return Failure{"Unknown link"};
+  Status opened = Failure{"The address could not be opened"};
+  // A fallback launcher program may wait until the browser ends: not on one of the pool's threads.
+  run_blocking([&] { opened = open_with_default_handler(*address); });
+  return opened;
 }
 
 Reply link_command(CommandContext&, const Request& request) {

@@ -5,6 +5,7 @@
 
 #include "main/arguments.h"
 #include "main/settings.h"
+#include "main/sharing_key.h"
 #include "main/utf8_lossy.h"
 #include "main/write_atomic.h"
 
@@ -13,6 +14,12 @@ namespace zephlora {
 namespace {
 
 constexpr std::array<std::string_view, 4> configurable_keys = {"Language", "Zoom", "ShareReplays", "Images"};
+
+bool sharing_turned_on(const nlohmann::json& settings) {
+  if (!settings.is_object()) return false;
+  auto share = settings.find("ShareReplays");
+  return share != settings.end() && share->is_boolean() && share->get<bool>();
+}
 
 }  // namespace
 
@@ -45,6 +52,8 @@ Status configure_settings(Store& store, const nlohmann::json& value) {
 
   Status written = write_atomic(store.data_dir / settings_file_name, settings_file_text(working));
   if (!written) return written;
+  // Turning sharing on again lets the credential store ask the player again.
+  if (!sharing_turned_on(store.settings) && sharing_turned_on(working)) dismissed_sharing_prompt().forget();
   store.settings = std::move(working);
   return success();
 }

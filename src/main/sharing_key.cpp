@@ -1,6 +1,6 @@
 #include "main/sharing_key.h"
 
-#include <mutex>
+#include <memory>
 
 #include "main/application_id.h"
 #include "main/arguments.h"
@@ -21,29 +21,42 @@ bool sharing_agreed(Store& store) {
   return found != settings.end() && found->is_boolean() && found->get<bool>();
 }
 
-}  // namespace
-
-Result<nlohmann::json> hand_out_sharing_key(Store& store, const std::optional<std::string>& new_key,
-                                            const OpenCredentialEntry& open_entry) {
-  if (!sharing_agreed(store)) return Failure{std::string(sharing_disabled)};
-
-  auto entry = open_entry(application_id, sharing_key_account);
-  if (!entry) return entry.failure();
-
-  auto stored = (*entry)->read();
-  if (!stored) return stored.failure();
-  if (stored->has_value()) return nlohmann::json(std::move(**stored));  // a stored key is never replaced
-  if (!new_key) return nlohmann::json(nullptr);
-
-  auto written = (*entry)->write(*new_key);
-  if (!written) return written.failure();
-  return nlohmann::json(*new_key);
+/// The store's answer as the command's result; a dismissed prompt is remembered.
+Result<nlohmann::json> settle(const CredentialAnswer& answer, DismissedPrompt& dismissed) {
+  if (!answer.value.ok()) {
+    if (answer.prompt_dismissed) dismissed.remember(answer.value.error());
+    return answer.value.failure();
+  }
+  if (!answer.value->has_value()) return nlohmann::json(nullptr);
+  return nlohmann::json(**answer.value);
 }
 
-Reply sharing_key_command(CommandContext& context, const Request& request) {
+}  // namespace
+
+DismissedPrompt& dismissed_sharing_prompt() {
+  static DismissedPrompt* memory = new DismissedPrompt;
+  return *memory;
+}
+
+void hand_out_sharing_key(Store& store, std::optional<std::string> new_key, CredentialStore& credentials,
+                          DismissedPrompt& dismissed, SharingKeyDone done) {
+  if (!sharing_agreed(store)) return done(Failure{std::string(sharing_disabled)});
+  if (auto refusal = dismissed.refusal()) return done(Failure{*refusal});
+
+  credentials.read(application_id, sharing_key_account,
+                   [new_key = std::move(new_key), &credentials, &dismissed, done](CredentialAnswer read) mutable {
+                     // A stored key is never replaced; with none stored and none offered, nothing is written.
+                     if (!read.value.ok() || read.value->has_value() || !new_key) return done(settle(read, dismissed));
+                     credentials.write(application_id, sharing_key_account, std::move(*new_key),
+                                       [&dismissed, done](CredentialAnswer written) { done(settle(written, dismissed)); });
+                   });
+}
+
+void sharing_key_command(CommandContext& context, const Request& request, Responder respond) {
   auto new_key = bind_optional_string(request, "newKey");
-  if (!new_key) return new_key.failure();
-  return reply_from(hand_out_sharing_key(context.store, *new_key, open_credential_entry));
+  if (!new_key) return respond(new_key.failure());
+  hand_out_sharing_key(context.store, std::move(*new_key), secret_service_store(), dismissed_sharing_prompt(),
+                       [respond](Result<nlohmann::json> result) { respond(reply_from(std::move(result))); });
 }
 
 }  // namespace zephlora

@@ -5,18 +5,21 @@
 #include <deque>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace zephlora {
 
 namespace {
 
+class WorkerPool;
+
+/// The pool whose worker the current thread is; null on any other thread, and on a worker that has
+/// left the pool for a blocking job.
+thread_local WorkerPool* member_of = nullptr;
+
 class WorkerPool {
  public:
   explicit WorkerPool(unsigned thread_count) {
-    for (unsigned index = 0; index < thread_count; ++index) {
-      std::thread([this] { work(); }).detach();
-    }
+    for (unsigned index = 0; index < thread_count; ++index) start_worker();
   }
 
   void push(Task task) {
@@ -27,9 +30,22 @@ class WorkerPool {
     ready_.notify_one();
   }
 
+  /// The current worker leaves the pool for good (it ends after its task) and a new one replaces it.
+  void replace_current_worker() {
+    member_of = nullptr;
+    start_worker();
+  }
+
  private:
+  void start_worker() {
+    std::thread([this] {
+      member_of = this;
+      work();
+    }).detach();
+  }
+
   void work() {
-    while (true) {
+    while (member_of == this) {
       Task task;
       {
         std::unique_lock lock(mutex_);
@@ -56,6 +72,9 @@ WorkerPool& shared_pool() {
 
 void spawn_task(Task task) { shared_pool().push(std::move(task)); }
 
-void run_blocking(const Task& job) { std::thread(job).join(); }
+void run_blocking(const Task& job) {
+  if (member_of != nullptr) member_of->replace_current_worker();
+  job();
+}
 
 }  // namespace zephlora

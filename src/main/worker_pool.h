@@ -10,7 +10,9 @@ using Task = std::function<void()>;
 /// Queues a task on the shared worker pool and returns at once.
 void spawn_task(Task task);
 
-/// Runs a long blocking job on a thread of its own and waits for it (the runtime's blocking pool).
+/// Runs `job`, which may wait a long time (for a person, another program or a download), without
+/// holding one of the pool's threads: called on a pool thread, that thread leaves the pool for the job
+/// and a new thread takes its place, so the tasks behind it still run. Elsewhere it simply runs `job`.
 void run_blocking(const Task& job);
 
 }  // namespace zephlora

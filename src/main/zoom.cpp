@@ -54,12 +54,13 @@ Status zoom(ShellServices& shell, std::uint32_t percent) {
   if (!monitor.ok()) return monitor.failure();
   if (!monitor->has_value()) return success();
 
-  if (auto resized = shell.set_size(zoomed_window_size(factor, **monitor)); !resized.ok()) return resized;
+  const WindowSize size = zoomed_window_size(factor, **monitor);
+  if (auto resized = shell.set_size(size); !resized.ok()) return resized;
+  // The window is placed from the size it is being given: the desktop carries a resize out later, so
+  // the window's size read now would still be the old one.
   auto position = shell.outer_position();
   if (!position.ok()) return position.failure();
-  auto outer = shell.outer_size();
-  if (!outer.ok()) return outer.failure();
-  return shell.set_position(position_inside_work_area(*position, *outer, **monitor));
+  return shell.set_position(position_inside_work_area(*position, size, **monitor));
 }
 
 Reply zoom_command(CommandContext& context, const Request& request) {

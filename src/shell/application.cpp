@@ -2,7 +2,42 @@
 
 #include "shell/single_instance_fallback.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace zephlora::shell {
+namespace {
+
+/// g_application_register, given at most one second for a running instance to answer. Registering
+/// asks the session bus for the application's name (the bus itself answers), and when another instance
+/// owns it, asks that instance for its actions, which waits for its window thread. After the second
+/// the wait is cancelled and the error is G_IO_ERROR_CANCELLED.
+bool register_within_a_second(GApplication* application, GError** error) {
+  // The bus connection is made first, without the limit: only the running instance's answer is timed.
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  GCancellable* cancellable = g_cancellable_new();
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::thread watch([&] {
+    std::unique_lock lock(mutex);
+    if (!finished.wait_for(lock, std::chrono::seconds(1), [&] { return done; })) g_cancellable_cancel(cancellable);
+  });
+  const bool registered = g_application_register(application, cancellable, error);
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  finished.notify_one();
+  watch.join();
+  g_object_unref(cancellable);
+  if (bus) g_object_unref(bus);
+  return registered;
+}
+
+}  // namespace
 
 Application::Application(std::string id)
     : id_(std::move(id)),
@@ -44,9 +79,13 @@ Result<int> Application::run(AppContext context, const char* program) {
   g_signal_connect(application_, "activate", G_CALLBACK(on_activate), this);
 
   GError* error = nullptr;
-  if (!g_application_register(G_APPLICATION(application_), nullptr, &error)) {
+  if (!register_within_a_second(G_APPLICATION(application_), &error)) {
+    // A running instance that does not answer within the second (its window thread busy, or stopped):
+    // this launch has looked long enough and ends as a hand-over.
+    const bool unanswered = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
     std::string text = error ? error->message : "registration failed";
     if (error) g_error_free(error);
+    if (unanswered) return 0;
     return Failure{text};
   }
   if (!g_application_get_dbus_connection(G_APPLICATION(application_))) {

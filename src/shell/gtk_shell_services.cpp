@@ -6,6 +6,7 @@
 #include <future>
 
 #include "main/clipboard_texts.h"
+#include "main/worker_pool.h"
 #include "shell/bridge_protocol.h"
 #include "shell/main_window.h"
 #include "shell/window_thread.h"
@@ -78,7 +79,10 @@ ChosenFiles run_dialog(GtkFileChooserAction action, const FileFilter* filter, bo
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(run->dialog));
     return future;
   });
-  return answer.get();
+  // Waiting for the player must not hold one of the worker pool's threads.
+  ChosenFiles chosen;
+  run_blocking([&] { chosen = answer.get(); });
+  return chosen;
 }
 
 std::optional<std::filesystem::path> first_of(std::optional<std::vector<std::filesystem::path>> files) {

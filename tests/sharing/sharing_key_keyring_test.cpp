@@ -67,7 +67,11 @@ Reply call_sharing_key(const nlohmann::json& settings, const nlohmann::json& arg
   store.settings = settings;
   testing::FakeShellServices shell;
   CommandContext context{store, shell};
-  return sharing_key_command(context, Request{"sharing_key", arguments});
+  // The store answers on this thread's main context, as it does on the window's thread.
+  std::optional<Reply> reply;
+  sharing_key_command(context, Request{"sharing_key", arguments}, [&](Reply answer) { reply = std::move(answer); });
+  while (!reply) g_main_context_iteration(nullptr, TRUE);
+  return std::move(*reply);
 }
 
 /// The reply as one line: the JSON of a success, or "failure: " and the text.

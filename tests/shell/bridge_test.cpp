@@ -25,6 +25,7 @@
 #include "shell/application.h"
 #include "shell/web_context.h"
 #include "shell/window_thread.h"
+#include "test_web_context.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -193,12 +194,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "FAILED: %s\n", context.error().c_str());
     return 1;
   }
-  shell::WebContextOptions web;
-  web.extension_dir = ZEPHLORA_EXTENSION_DIR;
   fs::path profile_root = profile.empty() ? fixture.root : fs::path(profile);
-  web.website_data_dir = profile_root / "webview-data";
-  web.cache_dir = profile_root / "webview-cache";
-  web.security_policy = context->security_policy;
+  auto web = shell::testing::test_web_context(profile_root, context->security_policy);
 
   bool reported = false;
   std::size_t reported_failures = 0;

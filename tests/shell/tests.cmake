@@ -22,3 +22,29 @@ if(TARGET zephlora)
   # One running instance at a time: the launches of this test hand over to each other by design.
   set_tests_properties(shell.zephlora_window PROPERTIES TIMEOUT 240 RESOURCE_LOCK zephlora-windows)
 endif()
+
+# The real window with the program's command handler stays responsive while another party holds up a
+# command: a default browser that stays open, a Secret Service that holds its answer, more open folder
+# dialogs than worker threads; and the zoom places the real window from the size it is given.
+if(TARGET zephlora_shell AND TARGET zephlora-bridge)
+  embed_page(responsive_test_page ${CMAKE_CURRENT_LIST_DIR}/responsive_page RESPONSIVE_TEST_PAGE_C
+    FILES index.html test.js)
+  add_executable(shell_responsive_test ${CMAKE_CURRENT_LIST_DIR}/responsive_test.cpp ${RESPONSIVE_TEST_PAGE_C})
+  target_link_libraries(shell_responsive_test PRIVATE zephlora_shell)
+  target_compile_definitions(shell_responsive_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
+  add_dependencies(shell_responsive_test zephlora-bridge)
+  foreach(scenario link pool)
+    add_test(NAME shell.responsive.${scenario}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:shell_responsive_test> ${scenario})
+  endforeach()
+  # Under a window manager, as on a desktop: it carries a resize out after the request has returned.
+  add_test(NAME shell.responsive.zoom
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh ${CMAKE_CURRENT_LIST_DIR}/with_window_manager.sh
+                   $<TARGET_FILE:shell_responsive_test> zoom)
+  # The Secret Service is a stand-in on a session bus of its own, in place of the keyring.
+  add_test(NAME shell.responsive.sharing
+           COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh ${CMAKE_CURRENT_LIST_DIR}/with_standin_secret_service.sh
+                   $<TARGET_FILE:shell_responsive_test> sharing)
+  set_tests_properties(shell.responsive.link shell.responsive.pool shell.responsive.zoom shell.responsive.sharing
+                       PROPERTIES TIMEOUT 150 LABELS desktop RESOURCE_LOCK own_desktop)
+endif()

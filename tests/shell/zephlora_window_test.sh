@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real zephlora executable on a virtual display: it opens its window (1350 x 806) on the embedded
-# page and stays up; a second launch hands over and exits 0, also without a session bus; the page's close
+# page and stays up; a second launch hands over and exits 0, also without a session bus, and within two
+# seconds beside a first instance that cannot answer (stopped); the page's close
 # button ends the program with 0; a data folder that cannot be created ends start-up with "Open journal
 # profile" and exit code 101.
 # Usage: zephlora_window_test.sh <path to zephlora>   (inside scripts/with-desktop.sh)
@@ -73,6 +74,18 @@ if id=$(window_of "$first"); then
   kill -0 "$first" 2>/dev/null || fail "the first instance ended after the second launch"
   windows=$(xdotool search --onlyvisible --name '^zephlora$' 2>/dev/null | wc -l)
   [ "$windows" -eq 1 ] || fail "$windows windows are open after the second launch"
+  # A first instance that cannot answer (stopped): the second looks for at most a second and exits 0.
+  kill -STOP "$first"
+  started=$(date +%s%N)
+  timeout 20 env ZEPHLORA_DATA="$data" "$exe" >"$work/stopped-second.log" 2>&1
+  status=$?
+  took=$(( ($(date +%s%N) - started) / 1000000 ))
+  kill -CONT "$first"
+  echo "a second launch beside a stopped first instance exited $status after $took ms"
+  [ "$status" -eq 0 ] || { fail "beside a stopped first instance, the second launch exited with $status"; cat "$work/stopped-second.log" >&2; }
+  [ "$took" -lt 2000 ] || fail "beside a stopped first instance, the second launch took $took ms"
+  windows=$(xdotool search --onlyvisible --name '^zephlora$' 2>/dev/null | wc -l)
+  [ "$windows" -eq 1 ] || fail "$windows windows are open after the launch beside a stopped instance"
   # The close button at the right end of the page's title bar closes the window, which ends the program.
   xdotool mousemove --window "$id" 1328 18 click 1
   for _ in $(seq 1 20); do kill -0 "$first" 2>/dev/null || break; sleep 0.5; done

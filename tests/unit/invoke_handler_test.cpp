@@ -45,19 +45,19 @@ TEST(InvokeHandler, SynchronousCommandAnswersBeforeReturning) {
 TEST(InvokeHandler, BindingFailureIsTheReplyAndTheBodyDoesNotRun) {
   Harness harness;
   std::optional<Reply> reply;
-  ASSERT_TRUE(invoke_handler(harness.context, Request{"link", nlohmann::json{{"name", 5}}},
+  ASSERT_TRUE(invoke_handler(harness.context, Request{"read_replay", nlohmann::json{{"path", 5}}},
                              [&](Reply answer) { reply = std::move(answer); }));
   ASSERT_TRUE(reply && std::holds_alternative<Failure>(*reply));
   EXPECT_EQ(std::get<Failure>(*reply).text,
-            "invalid args `name` for command `link`: invalid type: integer `5`, expected a string");
+            "invalid args `path` for command `read_replay`: invalid type: integer `5`, expected path string");
 }
 
 TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
   const std::map<std::string_view, CommandKind> twelve = {
       {"config", CommandKind::Synchronous},         {"configure", CommandKind::Synchronous},
-      {"link", CommandKind::Synchronous},           {"inventory", CommandKind::Synchronous},
+      {"link", CommandKind::Asynchronous},           {"inventory", CommandKind::Synchronous},
       {"read_replay", CommandKind::Synchronous},    {"art_files", CommandKind::Synchronous},
-      {"sharing_key", CommandKind::Synchronous},    {"choose_folder", CommandKind::Asynchronous},
+      {"sharing_key", CommandKind::Deferred},    {"choose_folder", CommandKind::Asynchronous},
       {"import_files", CommandKind::Asynchronous},  {"export_image", CommandKind::Asynchronous},
       {"zoom", CommandKind::Asynchronous},          {"install_art", CommandKind::Asynchronous}};
   std::set<std::string_view> names;
@@ -66,7 +66,7 @@ TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
     auto known = twelve.find(spec.name);
     ASSERT_NE(known, twelve.end()) << spec.name;
     EXPECT_EQ(spec.kind, known->second) << spec.name;
-    EXPECT_TRUE(spec.body) << spec.name;
+    EXPECT_TRUE(spec.kind == CommandKind::Deferred ? bool(spec.deferred) : bool(spec.body)) << spec.name;
   }
 }
 
@@ -132,6 +132,33 @@ TEST(Dispatch, SeveralTasksOfOneCommandRunAtOnce) {
   }
   answers.wait_for(3);
   for (auto& [thread, reply] : answers.replies) EXPECT_EQ(std::get<nlohmann::json>(reply), true);
+}
+
+TEST(Dispatch, DeferredCommandStartsOnTheCallingThreadAndAnswersWhenItsWorkEnds) {
+  Harness harness;
+  std::thread::id started_on;
+  Responder pending;
+  const std::vector<CommandSpec> table = {
+      {"deferred", CommandKind::Deferred, nullptr,
+       [&](CommandContext&, const Request&, Responder respond) {
+         started_on = std::this_thread::get_id();
+         pending = std::move(respond);  // the work it started answers later
+       }},
+      {"deferred_throws", CommandKind::Deferred, nullptr,
+       [](CommandContext&, const Request&, Responder) { throw std::runtime_error("no keyring"); }}};
+  Answers answers;
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"deferred", nlohmann::json::object()}, answers.responder()));
+  EXPECT_EQ(started_on, std::this_thread::get_id());
+  EXPECT_TRUE(answers.replies.empty());
+  ASSERT_TRUE(pending);
+  pending(nlohmann::json("key"));
+  answers.wait_for(1);
+  EXPECT_EQ(std::get<nlohmann::json>(answers.replies[0].second), "key");
+
+  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"deferred_throws", nlohmann::json::object()},
+                               answers.responder()));
+  answers.wait_for(2);
+  EXPECT_EQ(std::get<Failure>(answers.replies[1].second).text, "no keyring");
 }
 
 TEST(Dispatch, AnExceptionInABodyBecomesItsFailureText) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <future>
+
 #include "build_settings.h"
 #include "support/fake_shell_services.h"
 #include "support/scoped_environment.h"
@@ -82,33 +85,38 @@ TEST(Link, LauncherKilledBySignalIsAFailure) {
   EXPECT_EQ(opened.error(), "Launcher \"" + (folder / "crashing").string() + "\" \"https://example.org/\" failed with signal: 9");
 }
 
+// The launcher programs serve when the desktop names no default handler for web addresses.
 TEST(Link, DefaultLaunchersAreXdgOpenThenGioOpenFromPath) {
+  const std::string website = build_settings::website_url;
   TempFolder folder;
   testing::ScopedEnvironment environment;
   environment.set("PATH", folder.path().string());
   fake_program(folder, "gio", 0);
-  ASSERT_TRUE(open_link("website").ok());
+  ASSERT_TRUE(open_address(website).ok());
   EXPECT_EQ(read_file(folder / "log"), std::string("gio open ") + build_settings::website_url + "\n");
 
   fake_program(folder, "xdg-open", 4);
-  Status opened = open_link("website");
+  Status opened = open_address(website);
   ASSERT_FALSE(opened.ok());
   EXPECT_TRUE(opened.error().starts_with("Launcher \"xdg-open\" \"")) << opened.error();
   EXPECT_TRUE(opened.error().ends_with("\" failed with exit status: 4")) << opened.error();
 
   std::filesystem::remove(folder / "xdg-open");
   std::filesystem::remove(folder / "gio");
-  EXPECT_EQ(open_link("website").error(), "No such file or directory");
+  EXPECT_EQ(open_address(website).error(), "No such file or directory");
 }
 
 TEST(Link, CommandBindsTheNameThroughTheDispatcher) {
   Store store;
   testing::FakeShellServices shell;
   auto reply_of = [&](nlohmann::json arguments) {
-    std::optional<Reply> reply;
+    // The command runs off the window's thread and answers from the worker pool.
+    std::promise<Reply> reply;
     EXPECT_TRUE(invoke_handler(CommandContext{store, shell}, Request{"link", std::move(arguments)},
-                               [&](Reply answer) { reply = std::move(answer); }));
-    return std::get<Failure>(*reply).text;
+                               [&](Reply answer) { reply.set_value(std::move(answer)); }));
+    auto answer = reply.get_future();
+    EXPECT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    return std::get<Failure>(answer.get()).text;
   };
   EXPECT_EQ(reply_of(nlohmann::json::object()),
             "invalid args `name` for command `link`: command link missing required key name");

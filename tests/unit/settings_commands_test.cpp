@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "main/settings.h"
+#include "main/sharing_key.h"
 #include "support/fake_shell_services.h"
 #include "support/temp_folder.h"
 
@@ -89,6 +90,18 @@ TEST_F(SettingsCommands, BooleanShareReplaysWritesTheMarkerFirst) {
   EXPECT_EQ(config()["ShareReplays"], false);
   configure_ok({{"ShareReplays", true}});
   EXPECT_EQ(load_settings(folder.path())["ShareReplays"], true);  // survives a restart
+}
+
+TEST_F(SettingsCommands, TurningSharingOnAgainLetsTheCredentialStoreAskAgain) {
+  DismissedPrompt& dismissed = dismissed_sharing_prompt();
+  configure_ok({{"ShareReplays", true}});
+  dismissed.remember("Cannot get secret of a locked object");
+  configure_ok({{"ShareReplays", true}, {"Zoom", 110}});  // a save that leaves sharing on: still remembered
+  EXPECT_TRUE(dismissed.refusal().has_value());
+  configure_ok({{"ShareReplays", false}});
+  EXPECT_TRUE(dismissed.refusal().has_value());
+  configure_ok({{"ShareReplays", true}});  // turned on again
+  EXPECT_FALSE(dismissed.refusal().has_value());
 }
 
 TEST_F(SettingsCommands, NullShareReplaysWritesNoMarkerAndKeepsAnExistingOne) {

@@ -84,7 +84,29 @@ TEST(ZoomCommand, ResizesAndMovesTheWindowBackInsideTheWorkArea) {
   EXPECT_EQ(shell.position.y, 0);
   EXPECT_EQ(shell.window_calls, (std::vector<std::string>{"set_zoom_factor", "is_maximized", "is_fullscreen",
                                                     "current_monitor", "set_size", "outer_position",
-                                                    "outer_size", "set_position"}));
+                                                    "set_position"}));
+}
+
+TEST(ZoomCommand, PlacesTheWindowFromTheSizeItIsGivenNotTheSizeItStillHas) {
+  // The desktop resizes later: right after the request the window still reports its old size.
+  struct LaggingShell : FakeShellServices {
+    Status set_size(WindowSize given) override {
+      auto done = FakeShellServices::set_size(given);
+      pending = size;
+      size = old;
+      return done;
+    }
+    WindowSize old{1350, 806};
+    WindowSize pending;
+  };
+  LaggingShell shell;
+  shell.monitor = MonitorInfo{1.0, 0, 0, 1920, 1080};
+  shell.position = {600, 300};
+  ASSERT_TRUE(zoom(shell, 110).ok());
+  EXPECT_EQ(shell.pending.width, 1485u);
+  EXPECT_EQ(shell.pending.height, 887u);
+  EXPECT_EQ(shell.position.x, 435);
+  EXPECT_EQ(shell.position.y, 193);
 }
 
 TEST(ZoomCommand, KeepsAWindowThatFitsWhereItIs) {
@@ -118,7 +140,7 @@ TEST(ZoomCommand, MaximisedFullScreenOrMonitorlessWindowOnlyGetsTheFactor) {
 
 TEST(ZoomCommand, AFailingWindowOperationEndsTheCommandWithItsText) {
   const std::vector<std::string> order = {"set_zoom_factor", "is_maximized", "is_fullscreen", "current_monitor",
-                                          "set_size", "outer_position", "outer_size", "set_position"};
+                                          "set_size", "outer_position", "set_position"};
   for (std::size_t failing = 0; failing < order.size(); ++failing) {
     FakeShellServices shell;
     shell.window_failures[order[failing]] = "window said no";

@@ -1,0 +1,176 @@
+// Runs the host's scenario against the program's own commands and reports failed checks and figures.
+"use strict";
+const shell = window.zephloraShell;
+const failures = [];
+const measured = [];
+
+function check(name, condition, detail) {
+  if (!condition) failures.push(detail === undefined ? name : `${name}: ${detail}`);
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/// The outcome of a call as a value: {value}, {rejected} or, after `ms`, {pending: true}.
+function within(promise, ms) {
+  const settled = promise.then((value) => ({ value }), (rejected) => ({ rejected }));
+  return Promise.race([settled, pause(ms).then(() => ({ pending: true }))]);
+}
+
+/// Waits up to `ms` for `test` to accept what `read` gives; returns the last thing read.
+async function until(read, test, ms) {
+  const deadline = performance.now() + ms;
+  let seen = await read();
+  while (!test(seen) && performance.now() < deadline) {
+    await pause(100);
+    seen = await read();
+  }
+  return seen;
+}
+
+/// `config` must answer at once even while another party holds up a command.
+async function configAnswersAtOnce(while_) {
+  const started = performance.now();
+  const answer = await within(shell.invoke("config"), 5000);
+  const took = performance.now() - started;
+  measured.push(`config answered in ${took.toFixed(1)} ms ${while_}`);
+  check(`config answers ${while_}`, answer.value && typeof answer.value.folder === "string", JSON.stringify(answer));
+  check(`config answers within 250 ms ${while_}`, took < 250, `${took.toFixed(0)} ms`);
+}
+
+const record = () => shell.invoke("test_record");
+
+async function link(scenario) {
+  const sent = performance.now();
+  const linked = shell.invoke("link", { name: "website" });
+  await pause(300);
+  await configAnswersAtOnce("while the default browser stays open");
+  const address = await until(record, (text) => text !== null, 10000);
+  check("the default browser got the web site's address", address === scenario.website, JSON.stringify(address));
+  const outcome = await within(linked, 5000);
+  const took = performance.now() - sent;
+  measured.push(`link answered after ${took.toFixed(0)} ms, the browser still open`);
+  check("link answers null once the browser has been started", outcome.value === null, JSON.stringify(outcome));
+  check("link does not wait for the browser to end", took < 10000, `${took.toFixed(0)} ms`);
+  const unknown = await within(shell.invoke("link", { name: "Website" }), 5000);
+  check("an unknown link still fails with its text", unknown.rejected === "Unknown link", JSON.stringify(unknown));
+}
+
+const promptsShown = async () => ((await record()) || "").split("\n").filter((line) => line === "prompt").length;
+
+async function sharing() {
+  const key = shell.invoke("sharing_key", { newKey: null });
+  await pause(300);
+  await configAnswersAtOnce("while the Secret Service holds its answer");
+  const held = await until(record, (text) => text !== null && text.includes("held"), 10000);
+  check("the Secret Service has the request and holds it", held !== null && held.includes("held"), JSON.stringify(held));
+  check("sharing_key waits for the Secret Service", (await within(key, 50)).pending === true);
+  await shell.invoke("test_release");
+  const answered = await within(key, 10000);
+  check("sharing_key answers when the Secret Service does", answered.value === null, JSON.stringify(answered));
+
+  // Now the key lies in a locked keyring and the player dismisses the unlock prompt.
+  await shell.invoke("test_keyring_locked", { locked: true });
+  const dismissed = await within(shell.invoke("sharing_key", { newKey: "key" }), 10000);
+  check("a dismissed prompt fails the call", typeof dismissed.rejected === "string", JSON.stringify(dismissed));
+  check("the prompt was shown once", (await promptsShown()) === 1, await promptsShown());
+  for (let retry = 0; retry < 2; retry++) {
+    const again = await within(shell.invoke("sharing_key", { newKey: "key" }), 5000);
+    check("a retry fails with the same text", again.rejected === dismissed.rejected, JSON.stringify(again));
+  }
+  check("retries do not bring the prompt back", (await promptsShown()) === 1, await promptsShown());
+
+  await shell.invoke("configure", { value: { ShareReplays: false } });
+  await shell.invoke("configure", { value: { ShareReplays: true } });
+  await within(shell.invoke("sharing_key", { newKey: "key" }), 10000);
+  check("turning sharing on again asks again", (await promptsShown()) === 2, await promptsShown());
+
+  // No key stored, and the keyring that would take a new one is locked: storing prompts, and the player
+  // dismisses that too.
+  await shell.invoke("test_keyring_locked", { locked: false });
+  await shell.invoke("configure", { value: { ShareReplays: false } });
+  await shell.invoke("configure", { value: { ShareReplays: true } });
+  const unstored = await within(shell.invoke("sharing_key", { newKey: "key" }), 10000);
+  check("a dismissed prompt to store the key fails the call", typeof unstored.rejected === "string",
+        JSON.stringify(unstored));
+  measured.push(`a dismissed unlock fails with "${dismissed.rejected}", a dismissed new keyring with "${unstored.rejected}"`);
+  check("the store prompt was shown", (await promptsShown()) === 3, await promptsShown());
+  const retried = await within(shell.invoke("sharing_key", { newKey: "other" }), 5000);
+  check("a retry after a dismissed store prompt fails the same way", retried.rejected === unstored.rejected,
+        JSON.stringify(retried));
+  check("the store prompt does not come back", (await promptsShown()) === 3, await promptsShown());
+}
+
+/// A small JPEG drawn by the page, as the export does.
+function smallJpeg() {
+  const canvas = document.createElement("canvas");
+  canvas.width = 4;
+  canvas.height = 3;
+  const context = canvas.getContext("2d");
+  context.fillStyle = "#c03";
+  context.fillRect(0, 0, 4, 3);
+  return canvas.toDataURL("image/jpeg");
+}
+
+async function pool(scenario) {
+  const count = scenario.poolThreads + 2;
+  const dialogs = [];
+  for (let index = 0; index < count; index++) dialogs.push(shell.invoke("choose_folder", { images: true }));
+  const open = await until(() => shell.invoke("test_dialogs"), (shown) => shown >= count, 30000);
+  check(`${count} folder dialogs are open`, open === count, open);
+  await pause(1500);  // the dialogs have drawn themselves and read their folders
+  await configAnswersAtOnce(`with ${count} folder dialogs open and ${scenario.poolThreads} pool threads`);
+
+  const started = performance.now();
+  const zoomed = await within(shell.invoke("zoom", { value: 100 }), 10000);
+  const exported = await within(shell.invoke("export_image", { uri: smallJpeg(), copy: true }), 10000);
+  measured.push(`zoom and export_image answered in ${(performance.now() - started).toFixed(0)} ms with the dialogs open`);
+  check("zoom answers while the dialogs are open", zoomed.value === null, JSON.stringify(zoomed));
+  check("export_image answers while the dialogs are open", exported.value === null, JSON.stringify(exported));
+}
+
+const windowState = () => shell.invoke("test_window");
+
+async function zoomTo(percent, expected) {
+  check(`zoom ${percent}`, (await within(shell.invoke("zoom", { value: percent }), 5000)).value === null);
+  const state = await until(windowState, (s) => Object.keys(expected).every((key) => s[key] === expected[key]), 3000);
+  const shown = `${state.width} x ${state.height} at (${state.x}, ${state.y})`;
+  measured.push(`zoom ${percent}: ${shown}`);
+  check(`zoom ${percent} gives ${JSON.stringify(expected)}`,
+        Object.keys(expected).every((key) => state[key] === expected[key]), shown);
+}
+
+async function placeAt(x, y) {
+  await shell.invoke("test_place", { x, y });
+  const state = await until(windowState, (s) => s.x === x && s.y === y, 3000);
+  check(`the window is placed at (${x}, ${y})`, state.x === x && state.y === y, JSON.stringify(state));
+}
+
+async function zoom() {
+  // The worked sizes at scale factor 1 on a large work area (the display is 1920 x 1080).
+  await placeAt(10, 10);
+  for (const [percent, width, height] of [[75, 1013, 605], [90, 1215, 725], [100, 1350, 806], [110, 1485, 887]]) {
+    await zoomTo(percent, { width, height });
+  }
+  // Grown past the work area's right and bottom edges: moved back until the edges meet.
+  await zoomTo(100, { width: 1350, height: 806 });
+  await placeAt(600, 300);
+  await zoomTo(110, { width: 1485, height: 887, x: 435, y: 193 });
+  // Fully inside: stays.
+  await zoomTo(100, { width: 1350, height: 806 });
+  await placeAt(100, 50);
+  await zoomTo(75, { width: 1013, height: 605, x: 100, y: 50 });
+  // Larger than the work area: the work area's size, at its top-left corner.
+  await zoomTo(200, { width: 1920, height: 1080, x: 0, y: 0 });
+  const invalid = await within(shell.invoke("zoom", { value: 80 }), 5000);
+  check("zoom 80", invalid.rejected === "Invalid zoom", JSON.stringify(invalid));
+}
+
+async function run() {
+  const scenario = await shell.invoke("test_scenario");
+  const scenarios = { link, sharing, pool, zoom };
+  await scenarios[scenario.name](scenario);
+}
+
+run()
+  .catch((error) => failures.push(`threw: ${error}`))
+  .finally(() => shell.emit("result", { failures, measured }));
