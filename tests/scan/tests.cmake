@@ -2,5 +2,5 @@
 if(TARGET zephlora)
   add_test(NAME scan.lists_drafted_replays
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/lists_drafted_replays.sh $<TARGET_FILE:zephlora>)
-  set_tests_properties(scan.lists_drafted_replays PROPERTIES TIMEOUT 180 RESOURCE_LOCK own_desktop)
+  set_tests_properties(scan.lists_drafted_replays PROPERTIES TIMEOUT 180 RESOURCE_LOCK own_desktop LABELS desktop)
 endif()
