@@ -19,6 +19,14 @@ fail() {
 
 id=$(sed -n 's/.*application_id = "\([^"]*\)".*/\1/p' src/main/application_id.h)
 prefix="$work/prefix"
+# Installing rewrites the build's install manifest, which a player's own uninstall reads: keep theirs.
+manifest="$build/install_manifest.txt"
+if [ -f "$manifest" ]; then
+  cp "$manifest" "$work/players-manifest.txt"
+  trap 'cp "$work/players-manifest.txt" "$manifest"; cleanup' EXIT
+else
+  trap 'rm -f "$manifest"; cleanup' EXIT
+fi
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "cmake --install failed"; }
 entry="$prefix/share/applications/$id.desktop"
 for file in bin/zephlora lib/zephlora/zephlora-bridge.so "share/applications/$id.desktop" \
@@ -61,7 +69,7 @@ kill "$pid"
 wait "$pid" 2> /dev/null || true
 pid=""
 
-xargs -d '\n' rm -f < "$build/install_manifest.txt"
+xargs -d '\n' rm -f < "$manifest"
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || fail "files left after uninstalling: $left"
 echo "uninstalled through install_manifest.txt: no file left"
