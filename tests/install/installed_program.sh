@@ -57,11 +57,12 @@ for _ in $(seq 1 60); do
   sleep 0.5
 done
 [ -n "$window" ] || fail "the installed program showed no window"
-icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
-case "$icon" in
-  *"_NET_WM_ICON(CARDINAL) = "*) ;;
-  *) fail "the window has no _NET_WM_ICON: $icon" ;;
-esac
+xprop -id "$window" _NET_WM_ICON > "$work/icon.txt"
+grep -q "^_NET_WM_ICON(CARDINAL) = " "$work/icon.txt" || fail "the window has no _NET_WM_ICON: $(head -c 200 "$work/icon.txt")"
+# Sizes of the icon (xprop shows the property only up to 128 x 128).
+for size in 16 32 48 128; do
+  grep -q "Icon ($size x $size)" "$work/icon.txt" || fail "the window's icon has no $size x $size picture"
+done
 wm_class=$(xprop -id "$window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
 grep -qx "StartupWMClass=$wm_class" "$entry" || fail "the window's class $wm_class is not the entry's StartupWMClass"
 echo "the installed program's window carries _NET_WM_ICON and the class $wm_class of the entry"
