@@ -96,15 +96,17 @@ async function main() {
   }
 
   const profile = join(work, "chromium-profile");
-  const browser = spawn(chromiumPath, [`--user-data-dir=${profile}`, "--no-first-run", "--window-size=1350,806", `--app=${address}`], {
-    stdio: "ignore",
-  });
-  const stop = () => {
+  const flags = [`--user-data-dir=${profile}`, "--no-first-run", "--window-size=1350,806", `--app=${address}`];
+  // Chromium refuses to run as root with its sandbox (as in a container or CI).
+  if (process.getuid?.() === 0) flags.push("--no-sandbox");
+  const browser = spawn(chromiumPath, flags, { stdio: "ignore" });
+  const stop = (code: number | null) => {
+    if (code) console.error(`Chromium ended with status ${code}`);
     browser.kill();
     cleanUp();
-    process.exit(0);
+    process.exit(code ? 1 : 0);
   };
-  process.on("SIGINT", stop);
+  process.on("SIGINT", () => stop(0));
   browser.on("exit", stop);
 }
 
