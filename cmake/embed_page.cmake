@@ -16,7 +16,8 @@ function(embed_page c_name folder output)
     list(APPEND inputs ${folder}/${file})
   endforeach()
   string(APPEND xml "  </gresource>\n</gresources>\n")
-  file(WRITE ${xml_path} "${xml}")
+  # Written only when its text changes, so configuring again does not make the embedding run again.
+  file(CONFIGURE OUTPUT ${xml_path} CONTENT "${xml}" @ONLY)
   add_custom_command(OUTPUT ${c_path}
     COMMAND glib-compile-resources --sourcedir=${folder} --generate-source --c-name ${c_name}
             --target=${c_path} ${xml_path}

@@ -9,6 +9,10 @@ export interface StandInHostOptions {
   pageFiles: Record<string, { type: string; body: Buffer | string }>;
   replayFolder: string;
   importsFolder: string;
+  /** answers to further commands, by name (the page alone answers start-up and settings commands) */
+  answers?: Record<string, (args: Record<string, unknown> | undefined) => unknown>;
+  /** builds page files on request, before they are served (the page alone rebuilds on each load) */
+  beforeServe?: (name: string) => Promise<void>;
 }
 
 /** The host's stamp: length and last-write time; the page only compares it for equality. */
@@ -56,6 +60,9 @@ export function startStandInHost(options: StandInHostOptions): Promise<{ server:
             response.writeHead(200, { "content-type": "application/json" }).end(JSON.stringify(inventory(options)));
           } else if (command === "read_replay") {
             response.writeHead(200, { "content-type": "application/octet-stream" }).end(readFileSync(args.path));
+          } else if (options.answers?.[command]) {
+            const answer = options.answers[command](args) ?? null;
+            response.writeHead(200, { "content-type": "application/json" }).end(JSON.stringify(answer));
           } else {
             response.writeHead(400).end(`Unknown command ${command}`);
           }
@@ -65,9 +72,14 @@ export function startStandInHost(options: StandInHostOptions): Promise<{ server:
       });
       return;
     }
-    const file = options.pageFiles[name];
-    if (!file) return void response.writeHead(404).end();
-    response.writeHead(200, { "content-type": file.type }).end(file.body);
+    void (options.beforeServe?.(name) ?? Promise.resolve()).then(
+      () => {
+        const file = options.pageFiles[name];
+        if (!file) return void response.writeHead(404).end();
+        response.writeHead(200, { "content-type": file.type }).end(file.body);
+      },
+      (error) => response.writeHead(500).end(String(error)),
+    );
   });
   return new Promise((resolve) =>
     server.listen(0, "127.0.0.1", () => {

@@ -27,6 +27,7 @@ struct WindowConfig {
   std::string label = "main";
   std::string page = "index.html";
   std::string title = product_name;
+  std::string icon = "favicon.svg";  // a file of the embedded page, drawn as the window's icon
   int width = 1350;  // logical pixels
   int height = 806;
   bool resizable = true;

@@ -74,7 +74,11 @@ void Application::exit(int code) {
 
 Result<int> Application::run(AppContext context, const char* program) {
   context_ = std::move(context);
-  if (!web_options_) web_options_ = default_web_context_options(context_.security_policy);
+  if (!web_options_) {
+    auto options = default_web_context_options(context_.security_policy);
+    if (!options.ok()) return options.failure();
+    web_options_ = std::move(options).value();
+  }
   application_ = gtk_application_new(id_.c_str(), G_APPLICATION_DEFAULT_FLAGS);
   g_signal_connect(application_, "activate", G_CALLBACK(on_activate), this);
 

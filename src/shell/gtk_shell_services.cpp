@@ -6,6 +6,7 @@
 #include <future>
 
 #include "main/clipboard_texts.h"
+#include "main/save_folder.h"
 #include "main/worker_pool.h"
 #include "shell/bridge_protocol.h"
 #include "shell/main_window.h"
@@ -73,6 +74,8 @@ ChosenFiles run_dialog(GtkFileChooserAction action, const FileFilter* filter, bo
     if (action == GTK_FILE_CHOOSER_ACTION_SAVE) {
       gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
       gtk_file_chooser_set_current_name(chooser, std::string(suggested_name).c_str());
+      const auto folder = save_dialog_folder(g_get_user_special_dir(G_USER_DIRECTORY_PICTURES), g_get_home_dir());
+      gtk_file_chooser_set_current_folder(chooser, folder.c_str());
     }
     auto future = run->answer.get_future();
     g_signal_connect(run->dialog, "response", G_CALLBACK(on_dialog_response), run);

@@ -11,6 +11,19 @@ bool is_page_address(const char* uri) {
   return uri != nullptr && g_str_has_prefix(uri, (std::string(page_origin) + "/").c_str());
 }
 
+// The window's icon (_NET_WM_ICON) from a picture of the embedded page, at the sizes window managers and
+// task bars ask for. A page without that picture leaves the window without an icon.
+void set_window_icon(GtkWindow* window, const std::string& page_file) {
+  const std::string resource = std::string(page_resource_prefix) + "/" + page_file;
+  GList* icons = nullptr;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    if (GdkPixbuf* icon = gdk_pixbuf_new_from_resource_at_scale(resource.c_str(), size, size, TRUE, nullptr))
+      icons = g_list_append(icons, icon);
+  }
+  if (icons) gtk_window_set_icon_list(window, icons);
+  g_list_free_full(icons, g_object_unref);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, const WindowConfig& config,
@@ -18,6 +31,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
     : label_(config.label), callbacks_(std::move(callbacks)) {
   window_ = GTK_WINDOW(gtk_application_window_new(application));
   gtk_window_set_title(window_, config.title.c_str());
+  set_window_icon(window_, config.icon);
   gtk_window_set_default_size(window_, config.width, config.height);
   gtk_window_set_position(window_, GTK_WIN_POS_NONE);
   gtk_window_set_resizable(window_, config.resizable);

@@ -1,5 +1,6 @@
 #include "shell/web_context.h"
 
+#include "main/bridge_location.h"
 #include "shell/app_context.h"
 #include "shell/asset_scheme.h"
 #include "shell/bridge_protocol.h"
@@ -7,20 +8,18 @@
 
 namespace zephlora::shell {
 
-WebContextOptions default_web_context_options(const std::string& security_policy) {
+Result<WebContextOptions> default_web_context_options(const std::string& security_policy) {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return Failure{"The running executable cannot be found: " + error.message()};
+  auto extension_dir = find_bridge_folder(executable);
+  if (!extension_dir.ok()) return extension_dir.failure();
   WebContextOptions options;
-  options.extension_dir = extension_dir_beside_executable();
+  options.extension_dir = std::move(extension_dir).value();
   options.website_data_dir = std::filesystem::path(g_get_user_data_dir()) / std::string(application_id) / "webview";
   options.cache_dir = std::filesystem::path(g_get_user_cache_dir()) / std::string(application_id) / "webview";
   options.security_policy = security_policy;
   return options;
-}
-
-std::filesystem::path extension_dir_beside_executable() {
-  std::error_code error;
-  auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "web-extensions";
-  return executable.parent_path() / "web-extensions";
 }
 
 WebKitWebContext* make_web_context(const WebContextOptions& options, const AssetGrants& grants) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/asset_grants.h"
+#include "main/result.h"
 
 namespace zephlora::shell {
 
@@ -18,11 +19,9 @@ struct WebContextOptions {
 };
 
 /// The profile folders under our own XDG data and cache folders (named by the application id; the data
-/// folder of the journal is left alone).
-WebContextOptions default_web_context_options(const std::string& security_policy);
-
-/// The folder "web-extensions" beside the running executable.
-std::filesystem::path extension_dir_beside_executable();
+/// folder of the journal is left alone), and the bridge extension's folder where the program was built or
+/// installed; fails when the extension is in neither place.
+Result<WebContextOptions> default_web_context_options(const std::string& security_policy);
 
 /// A new context (owned by the caller); `grants` must outlive it.
 WebKitWebContext* make_web_context(const WebContextOptions& options, const AssetGrants& grants);

@@ -80,6 +80,7 @@ def open_match_export(pid, timeout):
 
 def main():
     pid, mode, target, timeout = int(sys.argv[1]), sys.argv[2], sys.argv[3], float(sys.argv[4])
+    typed = sys.argv[5] if len(sys.argv) > 5 else target  # a bare name is saved in the dialog's folder
     if mode == "deck":
         export = find(pid, button(lambda name: name.startswith(DECK_EXPORT_PREFIX)), timeout)
         if export is None:
@@ -104,7 +105,7 @@ def main():
     if field is None:
         print("the save dialog did not open")
         return 1
-    Atspi.EditableText.set_text_contents(field, target)
+    Atspi.EditableText.set_text_contents(field, typed)
     confirm = find(pid, button(lambda name: name.replace("_", "") == "Save"), timeout)
     if confirm is None:
         print("the save dialog has no Save button")

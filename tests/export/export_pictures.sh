@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Exports one deck and one whole match of a fixture replay to files through the real program's save
-# dialog and checks the pictures' widths with ImageMagick: 840 px for a deck, 1664 px for a match.
+# dialog and checks the pictures' widths with ImageMagick: 840 px for a deck, 1664 px for a match. The
+# dialog starts in the XDG pictures folder.
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,12 +11,17 @@ cd "$root"
 keep=${ZEPHLORA_KEEP_PICTURES:-}
 
 npx tsx tests/fixtures/replays.ts "$work/replays" 1 > /dev/null
+# The save dialog starts in the XDG pictures folder: the deck picture, typed as a bare name, lands there.
+pictures="$HOME/Pictures"
+mkdir -p "$pictures" "$XDG_CONFIG_HOME"
+echo 'XDG_PICTURES_DIR="$HOME/Pictures"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
 ZEPHLORA_DATA="$work/data" "$program" > "$work/program.log" 2>&1 &
 pid=$!
 
 for mode in deck match; do
-  target="$work/$mode.jpg"
-  if ! /usr/bin/python3 tests/export/drive_export.py "$pid" "$mode" "$target" 60; then
+  target="$work/$mode.jpg" typed="$work/$mode.jpg"
+  [ "$mode" = match ] || { target="$pictures/$mode.jpg" typed="$mode.jpg"; }
+  if ! /usr/bin/python3 tests/export/drive_export.py "$pid" "$mode" "$target" 60 "$typed"; then
     cat "$work/program.log"
     exit 1
   fi

@@ -13,14 +13,14 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
            COMMAND sh -c "profile=$(mktemp -d) && \"$0\" --profile \"$profile\" && \"$0\" --profile \"$profile\" --expect-kept; status=$?; rm -rf \"$profile\"; exit $status"
                    $<TARGET_FILE:shell_bridge_test>)
   # Its window is titled "zephlora" too: keep it apart from the window test, which counts those windows.
-  set_tests_properties(shell.bridge shell.profile_kept PROPERTIES TIMEOUT 120 RESOURCE_LOCK zephlora-windows)
+  set_tests_properties(shell.bridge shell.profile_kept PROPERTIES TIMEOUT 120 RESOURCE_LOCK zephlora-windows LABELS desktop)
 endif()
 
 if(TARGET zephlora)
   add_test(NAME shell.zephlora_window
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/zephlora_window_test.sh $<TARGET_FILE:zephlora>)
   # One running instance at a time: the launches of this test hand over to each other by design.
-  set_tests_properties(shell.zephlora_window PROPERTIES TIMEOUT 240 RESOURCE_LOCK zephlora-windows)
+  set_tests_properties(shell.zephlora_window PROPERTIES TIMEOUT 240 RESOURCE_LOCK zephlora-windows LABELS desktop)
 endif()
 
 # The real window with the program's command handler stays responsive while another party holds up a
