@@ -4,7 +4,9 @@
 set -euo pipefail
 scratch=$(mktemp -d /tmp/zephlora-desktop.XXXXXX)
 # The desktop's document portal may have mounted its file system in the runtime folder; let it go first.
+xvfb=""
 cleanup() {
+  [ -z "$xvfb" ] || { kill "$xvfb" 2> /dev/null; wait "$xvfb" 2> /dev/null; } || true
   fusermount -u -z "$scratch/runtime/doc" 2> /dev/null || true
   rm -rf "$scratch" 2> /dev/null || true
 }
@@ -14,8 +16,18 @@ chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" \
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 inner='eval "$(printf %s zephlora-test | gnome-keyring-daemon --unlock --components=secrets)"; export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK; exec "$@"'
-# Not exec: the scratch folder is removed when the command has ended. The display number starts at a
-# random place, so desktops started at the same moment seldom race for one number.
+# Xvfb picks a free display number itself (-displayfd), so desktops started at the same moment never race
+# for one number; it writes the number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+xvfb=$!
+for _ in $(seq 1 300); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "$xvfb" 2> /dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+# Not exec: Xvfb is stopped and the scratch folder removed when the command has ended.
 status=0
-xvfb-run -a -n "$((100 + RANDOM % 800))" -s "-screen 0 1920x1080x24" dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
+dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
 exit "$status"
