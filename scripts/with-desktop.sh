@@ -30,4 +30,8 @@ export DISPLAY=":$(head -n 1 "$scratch/display")"
 # Not exec: Xvfb is stopped and the scratch folder removed when the command has ended.
 status=0
 dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  kill -0 "$xvfb" 2> /dev/null || echo "with-desktop: the virtual display $DISPLAY had ended" >&2
+  tail -n 20 "$scratch/xvfb.log" >&2
+fi
 exit "$status"
