@@ -30,6 +30,7 @@ constexpr std::size_t entry_limit = 64;
 struct GameData {
   ArtGameData tables = embedded_art_game_data();
   CardNameTable cards;
+  CardNameIndex index;
   PortraitCentreTable portraits;
   std::vector<std::string> entry_names;  // names the fuzzer picks by number
 };
@@ -38,6 +39,7 @@ const GameData& game_data() {
   static const GameData data = [] {
     GameData made;
     made.cards = parse_card_name_table(made.tables.card_names_json).value();
+    made.index = build_card_name_index(made.cards);
     made.portraits = parse_portrait_centre_table(made.tables.portraits_json).value();
     for (const auto& [key, names] : made.cards) {
       std::string spelled = key;
@@ -119,9 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!archive.error().empty(), "a refused archive has a text");
     return 0;
   }
-  auto cards = extract_card_pictures(*archive, card_folder, game_data().tables);
+  // The tables are parsed once per run, as the installer does; here once for all runs.
+  const GameData& tables = game_data();
+  auto cards = extract_card_pictures(*archive, card_folder, tables.cards, tables.index, tables.tables);
   if (cards) {
-    const Status portraits = crop_portraits(*archive, card_folder, game_data().tables);
+    const Status portraits = crop_portraits(*archive, card_folder, tables.portraits, tables.tables);
     require(portraits.ok() || !portraits.error().empty(), "a failed portrait step has a text");
   } else {
     require(!cards.error().empty(), "a failed card step has a text");

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
       ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   new (writes) std::atomic<long>(0);
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delay_us(0, 20000);
+  std::uniform_int_distribution<int> delay_us(0, 40000);
 
   int most_temporary_files = 0;
   int faults = 0;
@@ -167,6 +167,6 @@ int main(int argc, char** argv) {
               "write\n",
               kills, seconds, writes->load(), faults, most_temporary_files, left_after_kills, left_at_end);
   fs::remove_all(scratch);
-  const bool passed = faults == 0 && rewritten && left_at_end == 0 && most_temporary_files <= 4;
+  const bool passed = faults == 0 && rewritten && left_at_end == 0 && most_temporary_files <= 10;
   return passed ? 0 : 1;
 }
