@@ -24,7 +24,7 @@ all_targets=(base64 settings_round_trip command_arguments export_picture portrai
 targets=("${@:-${all_targets[@]}}")
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLORA_FUZZ=ON > /dev/null
-cmake --build build-fuzz --target fuzz_targets -j "$jobs" > /dev/null
+cmake --build build-fuzz --target fuzz_targets -j "$(nproc)" > /dev/null
 
 logs=build-fuzz/logs
 mkdir -p "$logs"
