@@ -8,6 +8,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev
   libzip-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libjpeg62-turbo-dev libpng-dev clang libclang-rt-14-dev
   xvfb xauth dbus dbus-x11 gnome-keyring xdotool imagemagick zip unzip chromium
   evilwm
   python3-gi gir1.2-atspi-2.0 at-spi2-core

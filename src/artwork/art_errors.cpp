@@ -1,6 +1,7 @@
 #include "artwork/art_errors.h"
 
 #include "main/error_text.h"
+#include "main/picture.h"
 
 namespace zephlora {
 
@@ -16,9 +17,7 @@ std::string art_download_error_to_text(std::string_view client_text, std::string
 
 std::string art_json_error_to_text(std::string_view reader_text) { return std::string(reader_text); }
 
-std::string art_decode_error_to_text(std::string_view codec_text) {
-  return "Format error decoding image: " + std::string(codec_text);
-}
+std::string art_decode_error_to_text(std::string_view codec_text) { return picture_decode_error_text(codec_text); }
 
 std::string art_save_error_to_text(std::string_view codec_text) {
   return "Failed to save image: " + std::string(codec_text);

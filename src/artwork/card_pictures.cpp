@@ -44,8 +44,12 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
                                              const ArtGameData& game_data) {
   auto table = parse_card_name_table(game_data.card_names_json);
   if (!table) return table.failure();
-  const CardNameIndex index = build_card_name_index(*table);
+  return extract_card_pictures(archive, card_folder, *table, build_card_name_index(*table), game_data);
+}
 
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
+                                             const CardNameTable& table, const CardNameIndex& index,
+                                             const ArtGameData& game_data) {
   CardSizeRecord sizes;
   const std::uint64_t count = archive.entry_count();
   for (std::uint64_t position = 0; position < count; ++position) {
@@ -60,7 +64,7 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
     if (first_component(name) == "__MACOSX") continue;
 
     std::string key = key_for_stem(unicode_lower_case(file_name_stem(file_name)), index, game_data);
-    if (!table->contains(key)) continue;
+    if (!table.contains(key)) continue;
 
     auto recorded = sizes.find(key);
     if (info->declared_size <= (recorded == sizes.end() ? 0 : recorded->second)) continue;

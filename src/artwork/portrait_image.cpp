@@ -7,24 +7,15 @@
 #include <cstring>
 
 #include "artwork/art_errors.h"
+#include "main/jpeg_codec.h"
+#include "main/png_codec.h"
 #include "main/write_all.h"
 
-// The codecs are compiled into this file only, with their functions kept local to it.
+// The resampler is compiled into this file only, with its functions kept local to it. It works on
+// pixels already decoded and sizes fixed by the caller, never on outside bytes.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_NO_STDIO
-#include <stb_image.h>
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STBI_WRITE_NO_STDIO
-#include <stb_image_write.h>
-
 #define STB_IMAGE_RESIZE_STATIC
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb_image_resize.h>
@@ -32,18 +23,11 @@
 
 namespace zephlora {
 
-void DecodedPicture::Release::operator()(std::uint8_t* pixels) const { stbi_image_free(pixels); }
-
-Result<DecodedPicture> decode_picture(std::span<const std::uint8_t> bytes) {
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 0);
-  if (pixels == nullptr) return Failure{art_decode_error_to_text(stbi_failure_reason())};
-  DecodedPicture picture;
-  picture.pixels_.reset(pixels);
-  picture.view_ = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
-                   static_cast<std::uint32_t>(channels), pixels};
+Result<Picture> decode_picture(std::span<const std::uint8_t> bytes) {
+  auto picture = looks_like_png(bytes)    ? decode_png(bytes)
+                 : looks_like_jpeg(bytes) ? decode_jpeg(bytes, JpegLayout::Native)
+                                          : Result<Picture>(Failure{std::string(unknown_picture_format_text)});
+  if (!picture) return Failure{art_decode_error_to_text(picture.error())};
   return picture;
 }
 
@@ -71,26 +55,12 @@ Picture resize_square(const PictureView& square, std::uint32_t side) {
   return resized;
 }
 
-namespace {
-
-void append_bytes(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-  auto* bytes = static_cast<const std::uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
-}
-
-}  // namespace
-
 Status save_png(const PictureView& picture, const std::filesystem::path& path) {
-  std::vector<std::uint8_t> encoded;
-  const int row_bytes = static_cast<int>(picture.width * picture.channels);
-  if (stbi_write_png_to_func(append_bytes, &encoded, static_cast<int>(picture.width), static_cast<int>(picture.height),
-                             static_cast<int>(picture.channels), picture.pixels, row_bytes) == 0) {
-    return Failure{art_save_error_to_text("the PNG encoder could not encode the picture")};
-  }
+  auto encoded = encode_png(picture);
+  if (!encoded) return Failure{art_save_error_to_text(encoded.error())};
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return Failure{art_save_error_to_text(art_io_error_to_text(errno, path))};
-  int error = write_all(fd, encoded);
+  int error = write_all(fd, *encoded);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) return Failure{art_save_error_to_text(art_io_error_to_text(error, path))};
   return success();

@@ -3,11 +3,11 @@
 // the portrait size and save it as PNG, keeping the channel layout of the decoded source.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "artwork/portrait_square.h"
+#include "main/picture.h"
 #include "main/result.h"
 
 namespace zephlora {
@@ -15,40 +15,9 @@ namespace zephlora {
 /// The side of every portrait picture, in pixels.
 inline constexpr std::uint32_t portrait_side = 138;
 
-/// 8-bit pixels, rows without padding; 1 (grey), 2 (grey, alpha), 3 (RGB) or 4 (RGBA) channels.
-struct PictureView {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  std::uint32_t channels = 0;
-  const std::uint8_t* pixels = nullptr;
-};
-
-/// A picture that owns its pixels.
-struct Picture {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  std::uint32_t channels = 0;
-  std::vector<std::uint8_t> pixels;
-
-  PictureView view() const { return {width, height, channels, pixels.data()}; }
-};
-
-/// A picture as the decoder made it; its pixels are the decoder's own memory.
-class DecodedPicture {
- public:
-  PictureView view() const { return view_; }
-
- private:
-  friend Result<DecodedPicture> decode_picture(std::span<const std::uint8_t> bytes);
-  struct Release {
-    void operator()(std::uint8_t* pixels) const;
-  };
-  PictureView view_;
-  std::unique_ptr<std::uint8_t, Release> pixels_;
-};
-
-/// Decodes a PNG or JPEG (found from the content, not the name) into its own channel layout.
-Result<DecodedPicture> decode_picture(std::span<const std::uint8_t> bytes);
+/// Decodes a PNG or JPEG (found from the content, not the name) into its own channel layout; any other
+/// format, and a picture larger than the limit, fails with the decoder's text.
+Result<Picture> decode_picture(std::span<const std::uint8_t> bytes);
 
 /// The pixels of a square that lies inside the picture.
 Picture crop_square(const PictureView& picture, const PortraitSquare& square);

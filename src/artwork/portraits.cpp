@@ -41,8 +41,12 @@ Status make_portrait(ZipEntry& entry, std::pair<double, double> face, const std:
 Status crop_portraits(ZipArchive& archive, const std::filesystem::path& card_folder, const ArtGameData& game_data) {
   auto table = parse_portrait_centre_table(game_data.portraits_json);
   if (!table) return table.failure();
+  return crop_portraits(archive, card_folder, *table, game_data);
+}
 
-  for (const auto& [id, face] : *table) {
+Status crop_portraits(ZipArchive& archive, const std::filesystem::path& card_folder, const PortraitCentreTable& table,
+                      const ArtGameData& game_data) {
+  for (const auto& [id, face] : table) {
     auto entry = archive.find_entry(portrait_entry_name(id, game_data));
     if (!entry) continue;
     auto made = make_portrait(*entry, face, card_folder / ("portrait_" + id + ".png"));

@@ -24,4 +24,8 @@ std::string portrait_entry_name(std::string_view portrait_id, const ArtGameData&
 /// Writes every portrait whose entry the archive holds; a missing entry is skipped.
 Status crop_portraits(ZipArchive& archive, const std::filesystem::path& card_folder, const ArtGameData& game_data);
 
+/// The same with the portrait table already parsed.
+Status crop_portraits(ZipArchive& archive, const std::filesystem::path& card_folder, const PortraitCentreTable& table,
+                      const ArtGameData& game_data);
+
 }  // namespace zephlora

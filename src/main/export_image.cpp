@@ -2,7 +2,7 @@
 
 #include "main/arguments.h"
 #include "main/base64.h"
-#include "main/picture_decode.h"
+#include "main/jpeg_codec.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -10,8 +10,16 @@ namespace {
 
 constexpr std::string_view jpeg_prefix = "data:image/jpeg;base64,";
 
+/// The page's picture as RGBA. Its address says JPEG, so only the JPEG decoder sees the bytes.
+Result<RgbaImage> decode_jpeg_rgba(std::span<const std::uint8_t> jpeg) {
+  if (!looks_like_jpeg(jpeg)) return Failure{std::string(unknown_picture_format_text)};
+  auto picture = decode_jpeg(jpeg, JpegLayout::Rgba);
+  if (!picture) return Failure{picture_decode_error_text(picture.error())};
+  return RgbaImage{picture->width, picture->height, std::move(picture->pixels)};
+}
+
 Status copy_to_clipboard(ShellServices& shell, const std::vector<std::uint8_t>& jpeg) {
-  auto picture = decode_picture_rgba(jpeg);
+  auto picture = decode_jpeg_rgba(jpeg);
   if (!picture) return picture.failure();
   return shell.set_clipboard_image(*picture);
 }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "main/arguments.h"
 #include "main/error_text.h"
@@ -14,12 +15,27 @@
 namespace zephlora {
 namespace {
 
+constexpr std::size_t import_buffer_size = 65536;
+
+/// Copies one replay into the imports folder, hashing it on the way: one buffer of it is in memory at a
+/// time, whatever its size.
 Status import_one(const std::filesystem::path& imports, const std::filesystem::path& source) {
   if (has_nul_byte(source)) return Failure{errno_to_text(EINVAL)};
-  auto bytes = read_whole_file(source);
-  if (!bytes.ok()) return bytes.failure();
-  const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
-  return write_atomic(imports / (replay_hash(content) + ".reply"), content);
+  auto file = open_regular_file(source);
+  if (!file) return file.failure();
+  auto copy = AtomicFileWriter::create_in(imports);
+  if (!copy) return copy.failure();
+  ReplayHasher hasher;
+  std::vector<std::uint8_t> buffer(import_buffer_size);
+  while (true) {
+    const long count = read_some(file->get(), buffer.data(), buffer.size());
+    if (count < 0) return Failure{errno_to_text(errno)};
+    if (count == 0) break;
+    const std::span<const std::uint8_t> piece(buffer.data(), static_cast<std::size_t>(count));
+    hasher.update(piece);
+    if (Status appended = copy->append(piece); !appended) return appended;
+  }
+  return copy->commit(imports / (hasher.finish() + ".reply"));
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 namespace zephlora {
 
 /// Imports the given paths in order, or, when none are given, the files chosen in the "Replay" file
-/// dialog. Names without the replay extension are skipped; the first file that cannot be read or
-/// written stops the import with its text, keeping what was imported before it.
+/// dialog. Names without the replay extension are skipped; the first file that cannot be read (a pipe,
+/// a device or a folder among them) or written stops the import with its text, keeping what was
+/// imported before it.
 Status import_files(Store& store, ShellServices& shell, std::optional<std::vector<std::filesystem::path>> paths);
 
 /// The command: `paths` (optional).

@@ -54,10 +54,9 @@ nlohmann::json default_settings() {
   return settings;
 }
 
-nlohmann::json load_settings(const std::filesystem::path& data_dir) {
+nlohmann::json settings_from_text(std::optional<std::string_view> text, bool consent_marker_present) {
   nlohmann::json settings = default_settings();
 
-  auto text = read_whole_file(data_dir / settings_file_name);
   if (text && is_valid_utf8(*text)) {
     auto value = parse_json(strip_leading_byte_order_marks(*text));
     if (value && value->is_object()) {
@@ -66,8 +65,14 @@ nlohmann::json load_settings(const std::filesystem::path& data_dir) {
   }
 
   if (!is_accepted_zoom(settings["Zoom"])) settings["Zoom"] = default_zoom;
-  if (settings["ShareReplays"] == true && !consent_marker_exists(data_dir)) settings["ShareReplays"] = nullptr;
+  if (settings["ShareReplays"] == true && !consent_marker_present) settings["ShareReplays"] = nullptr;
   return settings;
+}
+
+nlohmann::json load_settings(const std::filesystem::path& data_dir) {
+  auto text = read_whole_file(data_dir / settings_file_name);
+  return settings_from_text(text ? std::optional<std::string_view>(*text) : std::nullopt,
+                            consent_marker_exists(data_dir));
 }
 
 std::string settings_file_text(const nlohmann::json& settings) {

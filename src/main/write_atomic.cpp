@@ -1,13 +1,18 @@
 #include "main/write_atomic.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "main/error_text.h"
+#include "main/reply.h"
+#include "main/stale_temporaries.h"
 #include "main/temporary_name.h"
 #include "main/write_all.h"
 
@@ -15,8 +20,7 @@ namespace zephlora {
 
 namespace {
 
-Result<std::filesystem::path> absolute_folder_of(const std::filesystem::path& path) {
-  std::filesystem::path folder = path.parent_path();
+Result<std::filesystem::path> absolute_folder(const std::filesystem::path& folder) {
   if (folder.is_absolute()) return folder;
   std::error_code error;
   std::filesystem::path current = std::filesystem::current_path(error);
@@ -24,48 +28,100 @@ Result<std::filesystem::path> absolute_folder_of(const std::filesystem::path& pa
   return current / folder;
 }
 
-struct TemporaryFile {
-  int fd;
-  std::filesystem::path path;
-};
-
-Result<TemporaryFile> create_temporary_file(const std::filesystem::path& folder) {
-  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
-    std::filesystem::path candidate = folder / temporary_name();
-    int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return TemporaryFile{fd, std::move(candidate)};
-    if (errno == EEXIST) continue;
-    return Failure{errno_at_path_text(errno, candidate)};
-  }
-  return Failure{"too many temporary files exist at path " + quoted_path(folder)};
+/// Whether an existing target refuses to be replaced: a file without any write permission (the
+/// read-only attribute that replacing a file elsewhere honours; renaming here would ignore it), or one
+/// that this user may not write. Returns the error number, or 0.
+int target_refusal(const std::filesystem::path& path) {
+  struct stat status;
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) return EACCES;
+  return 0;
 }
 
-void discard(const TemporaryFile& file) {
-  ::close(file.fd);
-  ::unlink(file.path.c_str());
+/// Makes the rename itself survive a power loss: the folder's entry is flushed too.
+int flush_folder(const std::filesystem::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return errno;
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno;  // EINVAL: the file system cannot
+  return 0;
+}
+
+/// Leftovers of interrupted writes only arise when a process ends mid-write, so one look per folder per
+/// run finds them all: at the first write there that succeeds.
+void remove_leftovers_once(const std::filesystem::path& folder) {
+  static std::mutex lock;
+  static std::set<std::filesystem::path> cleaned;
+  {
+    std::lock_guard guard(lock);
+    if (!cleaned.insert(folder).second) return;
+  }
+  remove_stale_temporary_files(folder);
 }
 
 }  // namespace
 
-Status write_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  auto folder = absolute_folder_of(path);
-  if (!folder) return folder.failure();
-
-  auto created = create_temporary_file(*folder);
-  if (!created) return created.failure();
-  const TemporaryFile& file = *created;
-
-  if (int error = write_all(file.fd, bytes); error != 0) {
-    discard(file);
-    return Failure{errno_at_path_text(error, file.path)};
+Result<AtomicFileWriter> AtomicFileWriter::create_in(const std::filesystem::path& folder) {
+  auto absolute = absolute_folder(folder);
+  if (!absolute) return absolute.failure();
+  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
+    std::filesystem::path candidate = *absolute / temporary_name();
+    int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return Failure{errno_at_path_text(errno, candidate)};
+    }
+    if (hold_temporary_file(fd)) return AtomicFileWriter(fd, std::move(*absolute), std::move(candidate));
+    ::close(fd);  // taken for a stale leftover and removed before it was held
   }
-  if (::rename(file.path.c_str(), path.c_str()) != 0) {
-    int error = errno;
-    discard(file);
+  return Failure{"too many temporary files exist at path " + quoted_path(*absolute)};
+}
+
+AtomicFileWriter::AtomicFileWriter(int fd, std::filesystem::path folder, std::filesystem::path path)
+    : fd_(fd), folder_(std::move(folder)), path_(std::move(path)) {}
+
+AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), folder_(std::move(other.folder_)), path_(std::move(other.path_)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+void AtomicFileWriter::discard() {
+  if (fd_ < 0) return;
+  ::close(std::exchange(fd_, -1));
+  ::unlink(path_.c_str());
+}
+
+Status AtomicFileWriter::append(std::span<const std::uint8_t> bytes) {
+  if (int error = write_all(fd_, bytes); error != 0) {
+    discard();
+    return Failure{errno_at_path_text(error, path_)};
+  }
+  return success();
+}
+
+Status AtomicFileWriter::commit(const std::filesystem::path& target) {
+  if (::fsync(fd_) != 0) {
+    const int error = errno;
+    discard();
+    return Failure{errno_at_path_text(error, path_)};
+  }
+  int error = target_refusal(target);
+  if (error == 0 && ::rename(path_.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    discard();
     return Failure{"failed to persist temporary file: " + errno_to_text(error)};
   }
-  ::close(file.fd);
+  ::close(std::exchange(fd_, -1));  // the lock goes with it, once the temporary name is gone
+  if (int flushed = flush_folder(folder_); flushed != 0) return Failure{errno_at_path_text(flushed, folder_)};
+  remove_leftovers_once(folder_);
   return success();
+}
+
+Status write_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  auto writer = AtomicFileWriter::create_in(path.parent_path());
+  if (!writer) return writer.failure();
+  if (Status appended = writer->append(bytes); !appended) return appended;
+  return writer->commit(path);
 }
 
 Status write_atomic(const std::filesystem::path& path, std::string_view text) {

@@ -149,6 +149,23 @@ TEST_F(ExportImage, CopyOfBytesThatAreNoPictureFailsInDecoding) {
   EXPECT_FALSE(shell.clipboard);
 }
 
+TEST_F(ExportImage, CopyDecodesJpegOnlyAndRefusesCraftedPicturesWithAText) {
+  const fs::path seeds = fs::path(TEST_SOURCE_DIR) / "fuzz/corpus/export_picture";
+  const std::string png = "\x89PNG\r\n\x1a\n" + std::string(40, '\0');
+  const std::pair<std::string, std::string> cases[] = {
+      {read_file(seeds / "bad-huffman-table.jpg"), "Format error decoding image: "},
+      {read_file(seeds / "sixteen-bit.pnm"), "The image format could not be determined"},
+      {png, "The image format could not be determined"},
+      {small_jpeg().substr(0, 200), "Format error decoding image: "},
+  };
+  for (const auto& [bytes, text] : cases) {
+    const auto result = export_image(shell, "data:image/jpeg;base64," + encode_base64(bytes), true);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error().starts_with(text)) << result.error();
+  }
+  EXPECT_FALSE(shell.clipboard);
+}
+
 TEST_F(ExportImage, ClipboardFaultsArePassedOn) {
   shell.clipboard_failure = "The native clipboard is not accessible due to being held by another party.";
   const auto result = export_image(shell, "data:image/jpeg;base64," + encode_base64(small_jpeg()), true);

@@ -1,6 +1,7 @@
 #include "main/settings_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <thread>
 
@@ -147,6 +148,17 @@ TEST_F(SettingsCommands, UnwritableSettingsFileKeepsMemoryAndTheMarker) {
   EXPECT_EQ(config()["Zoom"], 125);
   EXPECT_EQ(config()["ShareReplays"], nullptr);
   EXPECT_EQ(read_file(folder / "tauri-sharing-consent"), "1");
+}
+
+TEST_F(SettingsCommands, ReadOnlySettingsFileIsNotReplaced) {
+  configure_ok({{"Zoom", 125}});
+  const std::string before = settings_file();
+  ASSERT_EQ(::chmod((folder / "settings.json").c_str(), 0444), 0);
+  EXPECT_EQ(failure_of(call("configure", {{"value", {{"Zoom", 75}}}})),
+            "failed to persist temporary file: Permission denied");
+  EXPECT_EQ(config()["Zoom"], 125);
+  EXPECT_EQ(settings_file(), before);
+  EXPECT_EQ(testing::entries_of(folder.path()), std::set<std::string>{"settings.json"});
 }
 
 TEST_F(SettingsCommands, UnwritableMarkerStopsBeforeTheSettingsFile) {

@@ -1,6 +1,7 @@
 #include "main/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <random>
 
@@ -59,6 +60,14 @@ TEST_F(LoadedSettings, UnusableFilesGiveTheDefaultsAndStayUntouched) {
 
 TEST_F(LoadedSettings, FolderInPlaceOfTheFileGivesTheDefaults) {
   std::filesystem::create_directory(folder / "settings.json");
+  EXPECT_EQ(load_settings(folder.path()), default_settings());
+}
+
+TEST_F(LoadedSettings, PipeOrDeviceInPlaceOfTheFileGivesTheDefaultsAtOnce) {
+  ASSERT_EQ(::mkfifo((folder / "settings.json").c_str(), 0600), 0);  // no writer: reading would wait
+  EXPECT_EQ(load_settings(folder.path()), default_settings());
+  std::filesystem::remove(folder / "settings.json");
+  std::filesystem::create_symlink("/dev/zero", folder / "settings.json");  // reading would never end
   EXPECT_EQ(load_settings(folder.path()), default_settings());
 }
 

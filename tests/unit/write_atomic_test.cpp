@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <optional>
@@ -156,6 +157,41 @@ TEST(WriteAtomic, UnreplaceableTargetFailsToPersistAndLeavesNothingBehind) {
   EXPECT_EQ(written.error(), "failed to persist temporary file: Is a directory");
   EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"settings.json"}));
   EXPECT_EQ(read_file(target / "kept"), "old");
+}
+
+TEST(WriteAtomic, ReadOnlyTargetIsNotReplaced) {
+  TempFolder folder;
+  const auto target = folder / "settings.json";
+  write_file(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  Status written = write_atomic(target, std::string_view("new"));
+  ASSERT_FALSE(written.ok());
+  EXPECT_EQ(written.error(), "failed to persist temporary file: Permission denied");
+  EXPECT_EQ(read_file(target), "old");
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"settings.json"}));
+
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);  // writable again: replaced as usual
+  ASSERT_TRUE(write_atomic(target, std::string_view("new")).ok());
+  EXPECT_EQ(read_file(target), "new");
+}
+
+TEST(WriteAtomic, SuccessfulWriteRemovesTemporaryFilesThatInterruptedWritesLeft) {
+  TempFolder folder;
+  write_file(folder / ".tmpAbC123", "left by a write that was killed");
+  write_file(folder / ".tmp000000", "");
+  write_file(folder / ".tmpHELD00", "a write still under way");
+  std::filesystem::create_directory(folder / ".tmpFoLdEr");  // not a file of ours
+  write_file(folder / ".tmpABC", "another name");
+  write_file(folder / "x.tmpABCDEF", "another name");
+  // A write in progress holds its temporary file, here from another open file description.
+  const int held = ::open((folder / ".tmpHELD00").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  ASSERT_TRUE(write_atomic(folder / "settings.json", std::string_view("{}")).ok());
+  EXPECT_EQ(entries_of(folder.path()),
+            (std::set<std::string>{"settings.json", ".tmpHELD00", ".tmpFoLdEr", ".tmpABC", "x.tmpABCDEF"}));
+  ::close(held);
 }
 
 TEST(WriteAtomic, PathsInFailureTextsAreQuotedAndEscaped) {

@@ -136,6 +136,12 @@ TEST(Portraits, FailuresEndTheStepWithTheirTexts) {
       {"entry that is not a picture",
        [](TestZip& zip, TempFolder&) { zip.add(entry_of("01"), "plain text, not a picture"); },
        "Format error decoding image: "},
+      {"JPEG with a bad Huffman table",
+       [](TestZip& zip, TempFolder&) {
+         zip.add(entry_of("01"), read_file(std::filesystem::path(TEST_SOURCE_DIR) /
+                                           "fuzz/corpus/portrait_picture/bad-huffman-table.jpg"));
+       },
+       "Format error decoding image: "},
       {"portrait that cannot be saved",
        [](TestZip& zip, TempFolder& folder) {
          zip.add(entry_of("01"), testing::make_png(78, 96));

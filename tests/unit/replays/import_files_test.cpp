@@ -1,5 +1,8 @@
 #include "main/import_files.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -94,6 +97,42 @@ TEST_F(ImportFilesTest, UnreadableFileStopsTheImport) {
     EXPECT_EQ(result.error(), c.text);
     EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("first") + ".reply"}) << c.second;
   }
+}
+
+TEST_F(ImportFilesTest, SpecialFilesNamedLikeReplaysFailAtOnceAndLeaveNothingInImports) {
+  write_file(outside / "first.reply", "first");
+  ASSERT_EQ(::mkfifo((outside / "pipe.reply").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", outside / "endless.reply");
+  fs::create_directories(outside / "x.reply");
+  const struct {
+    std::string name;
+    std::string text;
+  } cases[] = {
+      {"pipe.reply", "Not a regular file"},
+      {"endless.reply", "Not a regular file"},
+      {"x.reply", errno_to_text(EISDIR)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(imports);
+    fs::create_directories(imports);
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = import_files(store, shell, std::vector<fs::path>{outside / "first.reply", outside / c.name});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), c.text);
+    EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("first") + ".reply"});  // no temporary file
+  }
+}
+
+TEST_F(ImportFilesTest, LargeReplayIsCopiedWholeInPieces) {
+  std::string bytes(3 * 65536 + 17, '\0');
+  for (std::size_t at = 0; at < bytes.size(); ++at) bytes[at] = static_cast<char>(at * 131 % 251);
+  write_file(outside / "large.reply", bytes);
+  fs::create_symlink(outside / "large.reply", outside / "link to large.reply");
+  ASSERT_TRUE(import_files(store, shell, std::vector<fs::path>{outside / "link to large.reply"}).ok());
+  EXPECT_EQ(imported_names(), std::set<std::string>{hash_of(bytes) + ".reply"});
+  EXPECT_EQ(read_file(imports / (hash_of(bytes) + ".reply")), bytes);
 }
 
 TEST_F(ImportFilesTest, MissingImportsFolderFailsWithTheWriteText) {

@@ -1,0 +1,23 @@
+#pragma once
+// PNG decoding and encoding with libpng, from and to memory, with the picture size checked before
+// decoding.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "main/picture.h"
+#include "main/result.h"
+
+namespace zephlora {
+
+/// Whether the bytes begin with the PNG signature.
+bool looks_like_png(std::span<const std::uint8_t> bytes);
+
+/// Decodes a PNG into 8-bit samples in its own layout (a palette becomes RGB, transparency an alpha
+/// channel), or fails with the decoder's text (without the "Format error" prefix).
+Result<Picture> decode_png(std::span<const std::uint8_t> bytes);
+
+/// Encodes 8-bit pixels of 1 to 4 channels as PNG, or fails with the encoder's text.
+Result<std::vector<std::uint8_t>> encode_png(const PictureView& picture);
+
+}  // namespace zephlora
