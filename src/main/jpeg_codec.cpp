@@ -18,8 +18,9 @@ constexpr int scan_limit = 500;
 constexpr long decoder_memory_limit = 1024l * 1024 * 1024;
 
 /// libjpeg reports errors by calling error_exit, which must not return: it jumps back to the one
-/// function below that set the jump point. A warning (damaged data that the decoder would paper over
-/// with grey) ends the decoding the same way.
+/// function below that set the jump point. Warnings (stray bytes before a marker, a missing end marker)
+/// leave a picture that shows, as in any viewer, so they are not failures: one odd picture in a large
+/// archive must not stop the art from being installed.
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
@@ -34,9 +35,7 @@ ErrorManager& errors_of(j_common_ptr info) { return *reinterpret_cast<ErrorManag
   std::longjmp(errors.jump, 1);
 }
 
-void on_message(j_common_ptr info, int level) {
-  if (level < 0) on_error(info);  // level 0 and above are trace messages
-}
+void on_message(j_common_ptr, int) {}
 
 void on_progress(j_common_ptr info) {
   auto* decompress = reinterpret_cast<j_decompress_ptr>(info);

@@ -6,18 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "main/reply.h"
+#include "main/temporary_name.h"
 
 namespace zephlora {
 namespace {
-
-bool is_name_character(char character) {
-  return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
-         (character >= '0' && character <= '9');
-}
 
 /// Removes one entry when it is a regular file that no write holds, and is still the file examined.
 void remove_if_stale(int folder_fd, const char* name) {
@@ -33,10 +28,6 @@ void remove_if_stale(int folder_fd, const char* name) {
 }
 
 }  // namespace
-
-bool is_temporary_name(std::string_view name) {
-  return name.size() == 10 && name.starts_with(".tmp") && std::ranges::all_of(name.substr(4), is_name_character);
-}
 
 bool hold_temporary_file(int fd) {
   while (::flock(fd, LOCK_EX) != 0) {

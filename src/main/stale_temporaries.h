@@ -3,12 +3,8 @@
 // between creating the file and renaming it). A write holds an exclusive lock on its temporary file for
 // as long as the file carries its temporary name; a file of that name that nobody holds is stale.
 #include <filesystem>
-#include <string_view>
 
 namespace zephlora {
-
-/// Whether a file name has the form of our temporary files: ".tmp" and six ASCII letters or digits.
-bool is_temporary_name(std::string_view name);
 
 /// Takes the lock that marks a temporary file as in use (blocks while a clean-up is looking at it).
 /// False when the file was removed as stale before the lock was taken: the caller draws another name.

@@ -26,6 +26,7 @@
 #include "main/settings.h"
 #include "main/settings_commands.h"
 #include "main/stale_temporaries.h"
+#include "main/temporary_name.h"
 #include "main/store.h"
 #include "main/write_atomic.h"
 #include "main/zoom.h"

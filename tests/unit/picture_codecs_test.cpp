@@ -87,6 +87,16 @@ TEST(PictureCodecs, RefuseCraftedAndOversizedPicturesWithATextAndNoMemoryFault) 
   }
 }
 
+TEST(PictureCodecs, JpegWithStrayBytesBeforeAMarkerStillDecodes) {
+  // Such pictures are common and every viewer shows them; libjpeg only warns about them.
+  std::string jpeg = testing::make_jpeg(16, 16);
+  ASSERT_TRUE(jpeg.ends_with("\xFF\xD9"));
+  jpeg.insert(jpeg.size() - 2, std::string(3, '\0'));
+  auto picture = decode_picture(bytes_of(jpeg));
+  ASSERT_TRUE(picture.ok()) << picture.error();
+  EXPECT_EQ(picture->width, 16u);
+}
+
 TEST(PictureCodecs, JpegDecodesInItsOwnLayoutOrAsRgba) {
   const std::string jpeg = testing::make_jpeg(21, 13);
   auto native = decode_jpeg(bytes_of(jpeg), JpegLayout::Native);
