@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(is_decoder_text(decoded.error()), "a failure is one of the decoder's texts");
     return 0;
   }
-  require(decoded->size() == text.size() / 4 * 3 - (text.ends_with("==") ? 2 : text.ends_with("=") ? 1 : 0),
+  require(decoded->size() == text.size() / 4 * 3 - (text.ends_with("==")  ? 2
+                                                    : text.ends_with("=") ? 1
+                                                                          : 0),
           "the decoded length follows from the text's length");
   require(zephlora::fuzzing::encode_base64(*decoded) == text, "decoded bytes encode back to the same text");
   return 0;

@@ -69,9 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           });
     check(zephlora::bind_bool(request, key), key, request,
           [](bool value, Json given) { return given && given->is_boolean() && *given == value; });
-    check(zephlora::bind_u32(request, key), key, request, [](std::uint32_t value, Json given) {
-      return given && given->is_number_integer() && *given == value;
-    });
+    check(zephlora::bind_u32(request, key), key, request,
+          [](std::uint32_t value, Json given) { return given && given->is_number_integer() && *given == value; });
     check(zephlora::bind_any(request, key), key, request,
           [](const nlohmann::json& value, Json given) { return given && *given == value; });
   }

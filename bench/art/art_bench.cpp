@@ -54,14 +54,16 @@ int main(int argc, char** argv) {
   const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::filesystem::path work = BENCH_ART_DIR;
   const std::filesystem::path downloads = work / "Downloads";
-  const std::filesystem::path archive = argc > 2 ? std::filesystem::path(argv[2]) : downloads / "kestrava_commons_re.zip";
+  const std::filesystem::path archive =
+      argc > 2 ? std::filesystem::path(argv[2]) : downloads / "kestrava_commons_re.zip";
   std::filesystem::create_directories(downloads);
   if (!std::filesystem::exists(archive)) {
     std::cerr << "writing the benchmark archive " << archive << "\n";
     bench::write_bench_archive(archive);
   }
-  if (archive.parent_path() != downloads) std::filesystem::copy_file(archive, downloads / "kestrava_commons_re.zip",
-                                                                     std::filesystem::copy_options::overwrite_existing);
+  if (archive.parent_path() != downloads)
+    std::filesystem::copy_file(archive, downloads / "kestrava_commons_re.zip",
+                               std::filesystem::copy_options::overwrite_existing);
 
   const auto archive_bytes = std::filesystem::file_size(archive);
   std::printf("archive: %s, %.1f MiB\n", archive.c_str(), archive_bytes / 1048576.0);
@@ -96,12 +98,10 @@ int main(int argc, char** argv) {
     fresh(data_dir / "commons-cards");
     auto opened = ZipArchive::open(UniqueFd(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)));
     require(opened.ok(), "open archive");
-    card_times.push_back(seconds([&] {
-      require(extract_card_pictures(*opened, data_dir / "commons-cards", sources.game_data).ok(), "cards");
-    }));
-    portrait_times.push_back(seconds([&] {
-      require(crop_portraits(*opened, data_dir / "commons-cards", sources.game_data).ok(), "portraits");
-    }));
+    card_times.push_back(seconds(
+        [&] { require(extract_card_pictures(*opened, data_dir / "commons-cards", sources.game_data).ok(), "cards"); }));
+    portrait_times.push_back(seconds(
+        [&] { require(crop_portraits(*opened, data_dir / "commons-cards", sources.game_data).ok(), "portraits"); }));
   }
 
   std::size_t installed_files = 0;

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <stdexcept>
 #include <cstdint>
+#include <deque>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "artwork/art_game_data.h"
 #include "artwork/portraits.h"
@@ -39,10 +38,10 @@ std::vector<std::uint8_t> painting(int width, int height, int channels, std::uin
     for (int x = 0; x < width; ++x) {
       for (int channel = 0; channel < channels; ++channel) {
         noise = noise * 1664525u + 1013904223u;
-        double field = 128 + 90 * std::sin((x + phase * 3) / (37.0 + channel * 11)) * std::cos((y - phase) / (53.0 - channel * 7));
+        double field =
+            128 + 90 * std::sin((x + phase * 3) / (37.0 + channel * 11)) * std::cos((y - phase) / (53.0 - channel * 7));
         int grain = static_cast<int>((noise >> 24) % 24) - 12;
-        int value = channel == 3 ? (x > width / 10 && x < width * 9 / 10 ? 255 : 0)
-                                 : static_cast<int>(field) + grain;
+        int value = channel == 3 ? (x > width / 10 && x < width * 9 / 10 ? 255 : 0) : static_cast<int>(field) + grain;
         pixels[(static_cast<std::size_t>(y) * width + x) * channels + channel] =
             static_cast<std::uint8_t>(std::clamp(value, 0, 255));
       }
@@ -81,7 +80,8 @@ class ArchiveWriter {
     contents_.push_back(std::move(bytes));
     const std::string& kept = contents_.back();
     zip_source_t* source = zip_source_buffer(archive_, kept.data(), kept.size(), 0);
-    if (zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) throw std::runtime_error(zip_strerror(archive_));
+    if (zip_file_add(archive_, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+      throw std::runtime_error(zip_strerror(archive_));
   }
   void close() {
     if (zip_close(archive_) != 0) throw std::runtime_error(zip_strerror(archive_));

@@ -9,14 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "../support/page_bench.h"
 #include "main/settings.h"
 #include "main/store.h"
-#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -62,8 +61,7 @@ void print_figures(const nlohmann::json& result) {
     auto scheme = entry.at("scheme").get<std::vector<double>>();
     double bridge_median = median(bridge), scheme_median = median(scheme);
     std::printf("%-6s %3zu x %-2d %16.2f %22.2f %7.1fx\n", entry.at("name").get<std::string>().c_str(), bridge.size(),
-                entry.at("batch").get<int>(),
-                bridge_median, scheme_median, scheme_median / bridge_median);
+                entry.at("batch").get<int>(), bridge_median, scheme_median, scheme_median / bridge_median);
   }
   auto config = result.at("config").at("samples").get<std::vector<double>>();
   std::printf("config round trip: median %.3f ms, p90 %.3f ms (%zu samples x %d calls)\n", median(config),
@@ -88,29 +86,32 @@ int main(int argc, char** argv) {
       .page = "index.html?runs=" + std::to_string(runs),
       .root = root,
       .extension_dir = ZEPHLORA_EXTENSION_DIR,
-      .bench_command = [&](Request& request, Responder& respond) {
-        const auto& arguments = std::get<nlohmann::json>(request.arguments);
-        if (request.command == "bench_files") {
-          nlohmann::json list = nlohmann::json::array();
-          for (const auto& file : files) list.push_back({{"name", file.name}, {"path", file.path}, {"size", file.size}});
-          respond(list);
-          return true;
-        }
-        if (request.command == "bench_bytes") {
-          // What a raw-bytes command hands the bridge: a read-only descriptor opened after its checks.
-          for (const auto& file : files) {
-            if (file.name != arguments.value("name", "")) continue;
-            respond(RawFile{UniqueFd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)), file.size});
-            return true;
-          }
-          respond(Failure{"no such file"});
-          return true;
-        }
-        return false;
-      },
-      .setup = [&](shell::Application& app) {
-        for (const auto& file : files) (void)app.grants().grant(file.path);
-      },
+      .bench_command =
+          [&](Request& request, Responder& respond) {
+            const auto& arguments = std::get<nlohmann::json>(request.arguments);
+            if (request.command == "bench_files") {
+              nlohmann::json list = nlohmann::json::array();
+              for (const auto& file : files)
+                list.push_back({{"name", file.name}, {"path", file.path}, {"size", file.size}});
+              respond(list);
+              return true;
+            }
+            if (request.command == "bench_bytes") {
+              // What a raw-bytes command hands the bridge: a read-only descriptor opened after its checks.
+              for (const auto& file : files) {
+                if (file.name != arguments.value("name", "")) continue;
+                respond(RawFile{UniqueFd(::open(file.path.c_str(), O_RDONLY | O_CLOEXEC)), file.size});
+                return true;
+              }
+              respond(Failure{"no such file"});
+              return true;
+            }
+            return false;
+          },
+      .setup =
+          [&](shell::Application& app) {
+            for (const auto& file : files) (void)app.grants().grant(file.path);
+          },
       .print_figures = print_figures,
   };
   return bench::run_page_bench(store, page_bench);

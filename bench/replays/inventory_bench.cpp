@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   std::printf("  inventory with JSON reply text   %8.2f ms\n", reply);
   std::printf("  find -printf '%%p %%s %%T@\\n'       %8.2f ms (process start included, output to /dev/null)\n", find);
   std::printf("  ratio inventory+JSON / find      %8.2f (target <= 1.5)\n", reply / find);
-  std::printf("JSON reply: %zu bytes (%.1f bytes per replay)\n", reply_bytes, static_cast<double>(reply_bytes) / std::max<std::size_t>(listed, 1));
+  std::printf("JSON reply: %zu bytes (%.1f bytes per replay)\n", reply_bytes,
+              static_cast<double>(reply_bytes) / std::max<std::size_t>(listed, 1));
   return 0;
 }

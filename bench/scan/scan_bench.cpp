@@ -10,14 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "../support/page_bench.h"
 #include "main/settings.h"
 #include "main/store.h"
-#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -26,8 +25,8 @@ namespace {
 
 /// Writes `count` fixture replays into `folder` with the fixture builder; returns their size in bytes.
 std::uint64_t write_fixtures(const fs::path& folder, int count, int first_seed) {
-  std::string command = "cd '" SCAN_BENCH_SOURCE_DIR "' && npx tsx bench/scan/fixtures.ts '" + folder.string() +
-                        "' " + std::to_string(count) + " " + std::to_string(first_seed);
+  std::string command = "cd '" SCAN_BENCH_SOURCE_DIR "' && npx tsx bench/scan/fixtures.ts '" + folder.string() + "' " +
+                        std::to_string(count) + " " + std::to_string(first_seed);
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return 0;
   char line[64] = {};
@@ -75,28 +74,30 @@ int main(int argc, char** argv) {
       .page = "index.html",
       .root = root,
       .extension_dir = SCAN_BENCH_EXTENSION_DIR,
-      .bench_command = [&](Request& request, Responder& respond) {
-        const auto& arguments = std::get<nlohmann::json>(request.arguments);
-        if (request.command == "bench_setup") {
-          respond(nlohmann::json{{"count", count}, {"bytes", bytes}});
-          return true;
-        }
-        if (request.command == "bench_find") {
-          nlohmann::json samples = nlohmann::json::array();
-          for (int i = 0; i < arguments.value("repeats", 15); ++i) samples.push_back(time_find(replays, imports));
-          respond(samples);
-          return true;
-        }
-        if (request.command == "bench_add_file") {
-          for (const auto& entry : fs::directory_iterator(spare)) fs::rename(entry.path(), imports / "new.reply");
-          respond(nlohmann::json(nullptr));
-          return true;
-        }
-        return false;
-      },
-      .print_figures = [](const nlohmann::json& result) {
-        for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
-      },
+      .bench_command =
+          [&](Request& request, Responder& respond) {
+            const auto& arguments = std::get<nlohmann::json>(request.arguments);
+            if (request.command == "bench_setup") {
+              respond(nlohmann::json{{"count", count}, {"bytes", bytes}});
+              return true;
+            }
+            if (request.command == "bench_find") {
+              nlohmann::json samples = nlohmann::json::array();
+              for (int i = 0; i < arguments.value("repeats", 15); ++i) samples.push_back(time_find(replays, imports));
+              respond(samples);
+              return true;
+            }
+            if (request.command == "bench_add_file") {
+              for (const auto& entry : fs::directory_iterator(spare)) fs::rename(entry.path(), imports / "new.reply");
+              respond(nlohmann::json(nullptr));
+              return true;
+            }
+            return false;
+          },
+      .print_figures =
+          [](const nlohmann::json& result) {
+            for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
+          },
   };
   return bench::run_page_bench(store, page_bench);
 }

@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "main/application_id.h"
 #include "main/commands.h"
@@ -20,9 +19,9 @@
 namespace zephlora::bench {
 
 struct PageBench {
-  std::string name;                // the program name, and the application id's last part
-  std::string page;                // the page address below the page resources, e.g. "index.html?runs=25"
-  std::filesystem::path root;      // the scratch folder, removed when the run ends
+  std::string name;            // the program name, and the application id's last part
+  std::string page;            // the page address below the page resources, e.g. "index.html?runs=25"
+  std::filesystem::path root;  // the scratch folder, removed when the run ends
   std::string extension_dir;
   /// Answers a bench-only command (named "bench_...") and gives true, or gives false to pass the request on.
   std::function<bool(Request&, Responder&)> bench_command;

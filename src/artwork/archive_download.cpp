@@ -85,8 +85,8 @@ void art_archive_request(CURL* client, const std::string& url) {
 
 }  // namespace
 
-Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url,
-                                      const std::filesystem::path& folder, const StallLimit& stall) {
+Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url, const std::filesystem::path& folder,
+                                      const StallLimit& stall) {
   const std::filesystem::path file_path = folder / "download.zip";
   UniqueFd file(::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return Failure{art_io_error_to_text(errno, file_path)};

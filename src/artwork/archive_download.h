@@ -25,7 +25,7 @@ struct StallLimit {
 /// Downloads the archive at the address into "download.zip" of the folder and opens that file again for
 /// reading. Fails with the HTTP client's text (also for a status from 400 to 599, before any event, and
 /// for a stalled transfer), or the file system's.
-Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url,
-                                      const std::filesystem::path& folder, const StallLimit& stall = {});
+Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url, const std::filesystem::path& folder,
+                                      const StallLimit& stall = {});
 
 }  // namespace zephlora

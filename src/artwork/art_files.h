@@ -2,10 +2,9 @@
 // The command `art_files`: lists the picture files of the card-art folder and of the player's image
 // folder, granting the page each one it lists.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "main/commands.h"
 #include "main/result.h"

@@ -17,8 +17,7 @@ struct ArtGameData {
 
 /// The tables carried inside the program.
 inline ArtGameData embedded_art_game_data() {
-  return {card_names_json(), portraits_json(), card_alias_source(), card_alias_target(),
-          portrait_fixed_entries()};
+  return {card_names_json(), portraits_json(), card_alias_source(), card_alias_target(), portrait_fixed_entries()};
 }
 
 }  // namespace zephlora

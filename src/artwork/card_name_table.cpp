@@ -1,8 +1,7 @@
 #include "artwork/card_name_table.h"
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "artwork/embedded_table.h"
 #include "artwork/unicode_case.h"

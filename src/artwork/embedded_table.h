@@ -1,8 +1,7 @@
 #pragma once
 // Reading one of the embedded JSON tables into its C++ type.
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "artwork/art_errors.h"
 #include "main/result.h"

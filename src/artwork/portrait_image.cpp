@@ -36,8 +36,7 @@ Picture crop_square(const PictureView& picture, const PortraitSquare& square) {
   const std::size_t row_bytes = std::size_t{square.side} * picture.channels;
   cut.pixels.resize(row_bytes * square.side);
   for (std::uint32_t row = 0; row < square.side; ++row) {
-    const std::size_t source =
-        ((std::size_t{square.top} + row) * picture.width + square.left) * picture.channels;
+    const std::size_t source = ((std::size_t{square.top} + row) * picture.width + square.left) * picture.channels;
     std::memcpy(cut.pixels.data() + row * row_bytes, picture.pixels + source, row_bytes);
   }
   return cut;
@@ -46,12 +45,12 @@ Picture crop_square(const PictureView& picture, const PortraitSquare& square) {
 Picture resize_square(const PictureView& square, std::uint32_t side) {
   Picture resized{side, side, square.channels, {}};
   resized.pixels.resize(std::size_t{side} * side * square.channels);
-  const int alpha_channel = square.channels == 2 || square.channels == 4 ? static_cast<int>(square.channels) - 1
-                                                                           : STBIR_ALPHA_CHANNEL_NONE;
+  const int alpha_channel =
+      square.channels == 2 || square.channels == 4 ? static_cast<int>(square.channels) - 1 : STBIR_ALPHA_CHANNEL_NONE;
   stbir_resize_uint8_generic(square.pixels, static_cast<int>(square.width), static_cast<int>(square.height), 0,
                              resized.pixels.data(), static_cast<int>(side), static_cast<int>(side), 0,
-                             static_cast<int>(square.channels), alpha_channel, 0, STBIR_EDGE_CLAMP,
-                             STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+                             static_cast<int>(square.channels), alpha_channel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX,
+                             STBIR_COLORSPACE_LINEAR, nullptr);
   return resized;
 }
 

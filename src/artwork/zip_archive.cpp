@@ -42,7 +42,8 @@ std::uint64_t ZipArchive::entry_count() const {
 Result<ZipEntryInfo> ZipArchive::entry_info(std::uint64_t index) {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(archive_.get(), index, 0, &stat) != 0) return Failure{zip_error_text(zip_get_error(archive_.get()))};
+  if (zip_stat_index(archive_.get(), index, 0, &stat) != 0)
+    return Failure{zip_error_text(zip_get_error(archive_.get()))};
   return ZipEntryInfo{(stat.valid & ZIP_STAT_NAME) ? stat.name : "", (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0};
 }
 

@@ -2,12 +2,11 @@
 // Binding a command's named arguments, with the failure texts the page sees.
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "main/commands.h"
 #include "main/result.h"

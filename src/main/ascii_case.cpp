@@ -23,7 +23,8 @@ bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower) {
 }
 
 bool starts_with_ignoring_ascii_case(std::string_view text, std::string_view lower_prefix) {
-  return text.size() >= lower_prefix.size() && equals_ignoring_ascii_case(text.substr(0, lower_prefix.size()), lower_prefix);
+  return text.size() >= lower_prefix.size() &&
+         equals_ignoring_ascii_case(text.substr(0, lower_prefix.size()), lower_prefix);
 }
 
 }  // namespace zephlora

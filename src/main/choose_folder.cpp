@@ -37,7 +37,8 @@ Result<nlohmann::json> choose_folder(Store& store, ShellServices& shell, FolderP
 Reply choose_folder_command(CommandContext& context, const Request& request) {
   auto images = bind_bool(request, "images");
   if (!images.ok()) return images.failure();
-  return reply_from(choose_folder(context.store, context.shell, *images ? FolderPurpose::Images : FolderPurpose::Replays));
+  return reply_from(
+      choose_folder(context.store, context.shell, *images ? FolderPurpose::Images : FolderPurpose::Replays));
 }
 
 }  // namespace zephlora

@@ -1,8 +1,8 @@
 // Every command this build offers. A command is added here with one line pointing at its body; a name
 // that is not here answers "Command <name> not found".
-#include "main/choose_folder.h"
 #include "artwork/art_files.h"
 #include "artwork/install_art_command.h"
+#include "main/choose_folder.h"
 #include "main/commands.h"
 #include "main/export_image.h"
 #include "main/import_files.h"

@@ -4,12 +4,11 @@
 // tasks on the worker pool.
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "main/reply.h"
 #include "main/shell_services.h"

@@ -46,9 +46,12 @@ ThreadResult run_on_thread_with_stack(const std::function<void()>& job, std::siz
 void assemble_context_on_thread(const std::function<void()>& assemble) {
   ThreadResult result = run_on_thread_with_stack(assemble, context_thread_stack_size);
   switch (result.outcome) {
-    case ThreadOutcome::Finished: return;
-    case ThreadOutcome::NotStarted: fatal_exit("unable to create thread with 8MiB stack", result.text);
-    case ThreadOutcome::Failed: fatal_exit("the generated application context failed during creation", result.text);
+    case ThreadOutcome::Finished:
+      return;
+    case ThreadOutcome::NotStarted:
+      fatal_exit("unable to create thread with 8MiB stack", result.text);
+    case ThreadOutcome::Failed:
+      fatal_exit("the generated application context failed during creation", result.text);
   }
 }
 

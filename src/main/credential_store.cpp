@@ -100,12 +100,12 @@ class SecretServiceStore final : public CredentialStore {
     g_hash_table_unref(attributes);
   }
 
-  void write(std::string_view service, std::string_view account, std::string secret,
-             CredentialCallback done) override {
-    auto* operation = new WriteOperation{{std::string(service), std::string(account), std::move(done)}, std::move(secret)};
+  void write(std::string_view service, std::string_view account, std::string secret, CredentialCallback done) override {
+    auto* operation =
+        new WriteOperation{{std::string(service), std::string(account), std::move(done)}, std::move(secret)};
     GHashTable* attributes = operation->attributes();
-    SecretValue* value = secret_value_new(operation->secret.data(), static_cast<gssize>(operation->secret.size()),
-                                          "text/plain");
+    SecretValue* value =
+        secret_value_new(operation->secret.data(), static_cast<gssize>(operation->secret.size()), "text/plain");
     secret_service_store(nullptr, entry_schema(), attributes, SECRET_COLLECTION_DEFAULT, entry_label, value, nullptr,
                          on_stored, operation);
     secret_value_unref(value);

@@ -1,7 +1,7 @@
 #include "main/error_text.h"
 
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 
 #include "main/utf8.h"
 
@@ -17,13 +17,26 @@ namespace {
 
 void append_escaped(std::string& out, char32_t code_point) {
   switch (code_point) {
-    case U'"': out += "\\\""; return;
-    case U'\\': out += "\\\\"; return;
-    case U'\n': out += "\\n"; return;
-    case U'\r': out += "\\r"; return;
-    case U'\t': out += "\\t"; return;
-    case U'\0': out += "\\0"; return;
-    default: break;
+    case U'"':
+      out += "\\\"";
+      return;
+    case U'\\':
+      out += "\\\\";
+      return;
+    case U'\n':
+      out += "\\n";
+      return;
+    case U'\r':
+      out += "\\r";
+      return;
+    case U'\t':
+      out += "\\t";
+      return;
+    case U'\0':
+      out += "\\0";
+      return;
+    default:
+      break;
   }
   if (code_point < 0x20 || code_point == 0x7F || (code_point >= 0x80 && code_point < 0xA0)) {
     char escaped[16];
@@ -46,7 +59,8 @@ std::string quoted_text(std::string_view text) {
       position += decoded->length;
     } else {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[position])));
+      std::snprintf(escaped, sizeof escaped, "\\x%02X",
+                    static_cast<unsigned>(static_cast<unsigned char>(text[position])));
       out += escaped;
       position += 1;
     }

@@ -28,7 +28,8 @@ Reply run_body(const CommandSpec& spec, CommandContext& context, const Request& 
 
 /// Starts a deferred body; an exception that escapes it before it has handed the responder on becomes
 /// the failure reply.
-void start_deferred(const CommandSpec& spec, CommandContext& context, const Request& request, const Responder& respond) {
+void start_deferred(const CommandSpec& spec, CommandContext& context, const Request& request,
+                    const Responder& respond) {
   try {
     spec.deferred(context, request, respond);
   } catch (const std::exception& error) {

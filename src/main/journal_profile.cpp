@@ -4,8 +4,8 @@
 #include <string>
 
 #include "main/error_text.h"
-#include "main/settings.h"
 #include "main/read_whole_file.h"
+#include "main/settings.h"
 #include "main/utf8.h"
 
 namespace zephlora {

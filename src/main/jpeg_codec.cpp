@@ -1,11 +1,11 @@
 #include "main/jpeg_codec.h"
 
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstring>
 #include <new>
-
-#include <jpeglib.h>
 
 namespace zephlora {
 namespace {

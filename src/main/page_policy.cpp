@@ -8,8 +8,8 @@ std::string page_security_policy(std::string_view page_origin, std::string_view 
   std::string assets = std::string(asset_scheme) + ": " + std::string(asset_scheme) + "://localhost";
   std::string self = "'self' " + std::string(page_origin);
   return "default-src " + self + "; connect-src " + self + " " + assets + " " + std::string(sharing_origin) +
-         " data:; img-src " + self + " " + assets + " data: blob:; style-src " + self +
-         " 'unsafe-inline'; font-src " + self + " data:; worker-src " + self + "; script-src " + self;
+         " data:; img-src " + self + " " + assets + " data: blob:; style-src " + self + " 'unsafe-inline'; font-src " +
+         self + " data:; worker-src " + self + "; script-src " + self;
 }
 
 std::string page_content_type(std::string_view file_path) {

@@ -19,9 +19,9 @@ namespace zephlora {
 namespace {
 
 std::string stamp_of(const struct stat& status) {
-  return replay_stamp(static_cast<std::uint64_t>(status.st_size),
-                      FileTime{static_cast<std::int64_t>(status.st_mtim.tv_sec),
-                               static_cast<std::uint32_t>(status.st_mtim.tv_nsec)});
+  return replay_stamp(
+      static_cast<std::uint64_t>(status.st_size),
+      FileTime{static_cast<std::int64_t>(status.st_mtim.tv_sec), static_cast<std::uint32_t>(status.st_mtim.tv_nsec)});
 }
 
 bool is_dot_entry(const char* name) {
@@ -110,8 +110,9 @@ class ReplayList {
       : replay_folder_(replay_folder), replay_folder_key_(component_key(replay_folder)) {
     const std::string imports_key = component_key(imports);
     // Lexically inside imports: only then can the second walk meet the first one's files.
-    may_overlap_ = !replay_folder.empty() && (replay_folder_key_ == imports_key ||
-                                              replay_folder_key_.starts_with(imports_key == "/" ? imports_key : imports_key + "/"));
+    may_overlap_ = !replay_folder.empty() &&
+                   (replay_folder_key_ == imports_key ||
+                    replay_folder_key_.starts_with(imports_key == "/" ? imports_key : imports_key + "/"));
   }
 
   void add_from_replay_folder(std::string path, std::string stamp) {

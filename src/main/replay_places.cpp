@@ -11,9 +11,7 @@ namespace zephlora {
 
 std::filesystem::path imports_folder(const Store& store) { return store.data_dir / "imports"; }
 
-bool has_nul_byte(const std::filesystem::path& path) {
-  return path.native().find('\0') != std::string::npos;
-}
+bool has_nul_byte(const std::filesystem::path& path) { return path.native().find('\0') != std::string::npos; }
 
 Result<std::filesystem::path> canonical_path(const std::filesystem::path& path) {
   if (has_nul_byte(path)) return Failure{errno_to_text(EINVAL)};

@@ -20,8 +20,7 @@ constexpr std::uint64_t default_zoom = 100;
 std::optional<nlohmann::json> parse_json(std::string_view text) {
   bool too_deep = false;
   auto watch_depth = [&too_deep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-    if ((event == nlohmann::json::parse_event_t::object_start ||
-         event == nlohmann::json::parse_event_t::array_start) &&
+    if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
         depth >= maximum_nesting) {
       too_deep = true;
     }

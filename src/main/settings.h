@@ -2,11 +2,10 @@
 // The player's settings (UserSettings): a JSON object kept in "settings.json" of the data folder, with
 // keys in ascending byte order. Start-up loads and repairs it; only `configure` writes it.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace zephlora {
 

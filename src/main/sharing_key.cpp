@@ -47,8 +47,9 @@ void hand_out_sharing_key(Store& store, std::optional<std::string> new_key, Cred
                    [new_key = std::move(new_key), &credentials, &dismissed, done](CredentialAnswer read) mutable {
                      // A stored key is never replaced; with none stored and none offered, nothing is written.
                      if (!read.value.ok() || read.value->has_value() || !new_key) return done(settle(read, dismissed));
-                     credentials.write(application_id, sharing_key_account, std::move(*new_key),
-                                       [&dismissed, done](CredentialAnswer written) { done(settle(written, dismissed)); });
+                     credentials.write(
+                         application_id, sharing_key_account, std::move(*new_key),
+                         [&dismissed, done](CredentialAnswer written) { done(settle(written, dismissed)); });
                    });
 }
 

@@ -4,11 +4,10 @@
 // never replaced. The store is asked asynchronously, so a prompt it shows never holds up the window.
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "main/commands.h"
 #include "main/credential_store.h"

@@ -4,12 +4,11 @@
 // carried out on the window's thread and the caller waits for their answer.
 #include <cstdint>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "main/result.h"
 

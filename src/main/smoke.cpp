@@ -3,7 +3,6 @@
 #include <fcntl.h>
 
 #include <cerrno>
-
 #include <nlohmann/json.hpp>
 
 #include "main/error_text.h"
@@ -29,8 +28,8 @@ std::string host_name(std::string_view url) {
 }
 
 std::string script(std::string_view website_url) {
-  std::string text = "(async () => {\n  const WEBSITE = " + json_string(website_url) + ";\n  const WEBSITE_HOST = " +
-                     json_string(host_name(website_url)) + ";";
+  std::string text = "(async () => {\n  const WEBSITE = " + json_string(website_url) +
+                     ";\n  const WEBSITE_HOST = " + json_string(host_name(website_url)) + ";";
   text += smoke_script_body;
   text += "})();\nundefined;\n";
   return text;
@@ -41,8 +40,12 @@ std::string page_loaded_line() { return std::string(line_prefix) + "webview fini
 std::string start_failure_line(std::string_view error) {
   return "Failed to start native smoke test: " + std::string(error) + "\n";
 }
-std::string stage_line(std::string_view payload_json) { return std::string(line_prefix) + std::string(payload_json) + "\n"; }
-std::string verdict_failure_line(std::string_view failure) { return "Native smoke test: " + std::string(failure) + "\n"; }
+std::string stage_line(std::string_view payload_json) {
+  return std::string(line_prefix) + std::string(payload_json) + "\n";
+}
+std::string verdict_failure_line(std::string_view failure) {
+  return "Native smoke test: " + std::string(failure) + "\n";
+}
 
 std::optional<std::string> judge(std::string_view payload_json, const ClipboardReader& read_clipboard,
                                  const std::filesystem::path& data_dir) {

@@ -3,7 +3,6 @@
 // settings, each of the last two behind its own lock. The locks are taken one at a time.
 #include <filesystem>
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 namespace zephlora {

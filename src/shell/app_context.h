@@ -28,7 +28,7 @@ struct WindowConfig {
   std::string page = "index.html";
   std::string title = product_name;
   std::string icon = "favicon.svg";  // a file of the embedded page, drawn as the window's icon
-  int width = 1350;  // logical pixels
+  int width = 1350;                  // logical pixels
   int height = 806;
   bool resizable = true;
   bool decorated = false;  // the page draws its own title bar and drag region

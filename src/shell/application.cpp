@@ -1,11 +1,11 @@
 #include "shell/application.h"
 
-#include "shell/single_instance_fallback.h"
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include "shell/single_instance_fallback.h"
 
 namespace zephlora::shell {
 namespace {
@@ -39,9 +39,7 @@ bool register_within_a_second(GApplication* application, GError** error) {
 
 }  // namespace
 
-Application::Application(std::string id)
-    : id_(std::move(id)),
-      services_(grants_, [this] { return main_window(); }) {}
+Application::Application(std::string id) : id_(std::move(id)), services_(grants_, [this] { return main_window(); }) {}
 
 Application::~Application() {
   window_.reset();
@@ -120,12 +118,10 @@ void Application::create_main_window() {
   web_context_ = make_web_context(*web_options_, grants_);
   MainWindowCallbacks callbacks;
   callbacks.on_page_message = [this](WebKitWebView*, WebKitUserMessage* message) {
-    BridgeTargets targets{dispatcher_,
-                          [this](const std::string& event, const std::string& payload) {
-                            deliver_page_event(event, payload);
-                          },
-                          window_.get(),
-                          console_sink_};
+    BridgeTargets targets{
+        dispatcher_,
+        [this](const std::string& event, const std::string& payload) { deliver_page_event(event, payload); },
+        window_.get(), console_sink_};
     return handle_page_message(message, targets);
   };
   callbacks.on_load = [this](WebKitWebView* view, WebKitLoadEvent event) {

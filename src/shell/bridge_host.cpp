@@ -46,9 +46,8 @@ Responder responder_for(WebKitUserMessage* message) {
                                                  [](WebKitUserMessage* m) { g_object_unref(m); });
   return [held](Reply reply) {
     auto shared_reply = std::make_shared<Reply>(std::move(reply));
-    post_to_window_thread([held, shared_reply] {
-      webkit_user_message_send_reply(held.get(), reply_message(std::move(*shared_reply)));
-    });
+    post_to_window_thread(
+        [held, shared_reply] { webkit_user_message_send_reply(held.get(), reply_message(std::move(*shared_reply))); });
   };
 }
 

@@ -153,7 +153,8 @@ Result<std::optional<MonitorInfo>> GtkShellServices::current_monitor() {
     MainWindow* window = window_();
     if (!window) return no_window;
     GdkWindow* surface = gtk_widget_get_window(GTK_WIDGET(window->window()));
-    GdkMonitor* monitor = surface ? gdk_display_get_monitor_at_window(gdk_window_get_display(surface), surface) : nullptr;
+    GdkMonitor* monitor =
+        surface ? gdk_display_get_monitor_at_window(gdk_window_get_display(surface), surface) : nullptr;
     if (!monitor) return std::optional<MonitorInfo>();
     int scale = gdk_monitor_get_scale_factor(monitor);
     GdkRectangle area;

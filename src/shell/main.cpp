@@ -25,7 +25,8 @@ int host_main(int argc, char** argv) {
   // freed: worker tasks may still use them while the process ends.
   Store* store = nullptr;
   auto* application = new shell::Application(std::string(application_id));
-  application->set_setup_hook([smoke, &store](shell::Application& app) { shell::on_setup(smoke, app, store->data_dir); });
+  application->set_setup_hook(
+      [smoke, &store](shell::Application& app) { shell::on_setup(smoke, app, store->data_dir); });
   application->set_page_load_hook([smoke, application](WebKitWebView* view, WebKitLoadEvent event) {
     shell::on_page_load(smoke, *application, view, event);
   });

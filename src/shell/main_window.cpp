@@ -54,9 +54,8 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  g_signal_connect(window_, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
-                     static_cast<MainWindow*>(data)->closed_ = true;
-                   }),
+  g_signal_connect(window_, "destroy",
+                   G_CALLBACK(+[](GtkWidget*, gpointer data) { static_cast<MainWindow*>(data)->closed_ = true; }),
                    this);
 }
 
@@ -67,9 +66,7 @@ void MainWindow::show_and_load(const std::string& page) {
   webkit_web_view_load_uri(view_, (std::string(page_origin) + "/" + page).c_str());
 }
 
-bool MainWindow::shows_our_page() const {
-  return !closed_ && is_page_address(webkit_web_view_get_uri(view_));
-}
+bool MainWindow::shows_our_page() const { return !closed_ && is_page_address(webkit_web_view_get_uri(view_)); }
 
 void MainWindow::send_to_page(std::string_view kind, std::string_view name, const std::string& payload_json) {
   if (!shows_our_page()) return;
@@ -134,8 +131,8 @@ gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
 gboolean MainWindow::on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
   if (!self->shows_our_page()) {
-    webkit_user_message_send_reply(
-        message, webkit_user_message_new(bridge::failure_reply, g_variant_new_string("Refused")));
+    webkit_user_message_send_reply(message,
+                                   webkit_user_message_new(bridge::failure_reply, g_variant_new_string("Refused")));
     return TRUE;
   }
   return self->callbacks_.on_page_message && self->callbacks_.on_page_message(view, message);
@@ -168,8 +165,8 @@ void MainWindow::deliver_drop_once() {
   deliver_drop(drag_paths_);
 }
 
-void MainWindow::on_drag_data_received(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* selection,
-                                       guint, guint, gpointer data) {
+void MainWindow::on_drag_data_received(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* selection, guint,
+                                       guint, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
   gchar** uris = gtk_selection_data_get_uris(selection);
   if (!uris) return;

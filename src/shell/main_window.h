@@ -58,8 +58,7 @@ class MainWindow {
   static gboolean on_user_message(WebKitWebView*, WebKitUserMessage*, gpointer);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
   static gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer);
-  static void on_drag_data_received(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint,
-                                    gpointer);
+  static void on_drag_data_received(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint, gpointer);
   static gboolean on_drag_drop(GtkWidget*, GdkDragContext*, gint, gint, guint, gpointer);
 
   struct Press {

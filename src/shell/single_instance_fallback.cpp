@@ -54,8 +54,7 @@ void SingleInstanceFallback::hand_over() {
   GSocketClient* client = g_socket_client_new();
   g_socket_client_set_timeout(client, 1);
   GSocketAddress* address = g_unix_socket_address_new(socket_path_.c_str());
-  GSocketConnection* connection =
-      g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, nullptr);
+  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, nullptr);
   if (connection) {
     g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
     g_object_unref(connection);

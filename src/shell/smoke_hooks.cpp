@@ -47,11 +47,12 @@ void on_setup(bool smoke, Application& application, const std::filesystem::path&
   print(smoke::setup_line());
   application.listen(std::string(smoke::stage_event),
                      [](const std::string& payload_json) { print(smoke::stage_line(payload_json)); });
-  application.listen_once(std::string(smoke::finished_event), [&application, data_dir](const std::string& payload_json) {
-    const auto failure = smoke::judge(payload_json, read_clipboard_image, data_dir);
-    if (failure) print(smoke::verdict_failure_line(*failure));
-    application.exit(failure ? 1 : 0);
-  });
+  application.listen_once(std::string(smoke::finished_event),
+                          [&application, data_dir](const std::string& payload_json) {
+                            const auto failure = smoke::judge(payload_json, read_clipboard_image, data_dir);
+                            if (failure) print(smoke::verdict_failure_line(*failure));
+                            application.exit(failure ? 1 : 0);
+                          });
 }
 
 void on_page_load(bool smoke, Application& application, WebKitWebView* view, WebKitLoadEvent event) {

@@ -23,9 +23,9 @@ Result<WebContextOptions> default_web_context_options(const std::string& securit
 }
 
 WebKitWebContext* make_web_context(const WebContextOptions& options, const AssetGrants& grants) {
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-      "base-data-directory", options.website_data_dir.c_str(), "base-cache-directory", options.cache_dir.c_str(),
-      nullptr);
+  WebKitWebsiteDataManager* data =
+      webkit_website_data_manager_new("base-data-directory", options.website_data_dir.c_str(), "base-cache-directory",
+                                      options.cache_dir.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
 

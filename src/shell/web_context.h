@@ -12,8 +12,8 @@
 namespace zephlora::shell {
 
 struct WebContextOptions {
-  std::filesystem::path extension_dir;    // holds our bridge module
-  std::filesystem::path website_data_dir; // the web view's profile (local storage, ...)
+  std::filesystem::path extension_dir;     // holds our bridge module
+  std::filesystem::path website_data_dir;  // the web view's profile (local storage, ...)
   std::filesystem::path cache_dir;
   std::string security_policy;
 };

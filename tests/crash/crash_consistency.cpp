@@ -26,8 +26,8 @@
 #include "main/settings.h"
 #include "main/settings_commands.h"
 #include "main/stale_temporaries.h"
-#include "main/temporary_name.h"
 #include "main/store.h"
+#include "main/temporary_name.h"
 #include "main/write_atomic.h"
 #include "main/zoom.h"
 #include "support/fake_shell_services.h"
@@ -163,10 +163,11 @@ int main(int argc, char** argv) {
                          write_atomic(data_dir / "imports" / (replay_hashes[0] + ".reply"), read_file(replays[0])).ok();
   const int left_at_end = check_data_folder(data_dir, replay_hashes).temporary_files;
 
-  std::printf("crash consistency: %d kills in %.1f s; %ld writes completed by the children; torn, empty or "
-              "missing files: %d; temporary files at once: at most %d, %d after the last kill, %d after one more "
-              "write\n",
-              kills, seconds, writes->load(), faults, most_temporary_files, left_after_kills, left_at_end);
+  std::printf(
+      "crash consistency: %d kills in %.1f s; %ld writes completed by the children; torn, empty or "
+      "missing files: %d; temporary files at once: at most %d, %d after the last kill, %d after one more "
+      "write\n",
+      kills, seconds, writes->load(), faults, most_temporary_files, left_after_kills, left_at_end);
   fs::remove_all(scratch);
   const bool passed = faults == 0 && rewritten && left_at_end == 0 && most_temporary_files <= 10;
   return passed ? 0 : 1;

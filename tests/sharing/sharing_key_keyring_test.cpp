@@ -145,8 +145,8 @@ TEST(SharingKeyWithoutSecretService, FailsWithTheConnectionErrorsText) {
   gchar* output = nullptr;
   gint status = 0;
   GError* error = nullptr;
-  ASSERT_TRUE(g_spawn_sync(nullptr, argv, environment, G_SPAWN_DEFAULT, nullptr, nullptr, &output, nullptr, &status,
-                           &error))
+  ASSERT_TRUE(
+      g_spawn_sync(nullptr, argv, environment, G_SPAWN_DEFAULT, nullptr, nullptr, &output, nullptr, &status, &error))
       << error->message;
   g_strfreev(environment);
   std::string printed = output;

@@ -13,11 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "main/console_line.h"
 #include "main/zoom.h"
@@ -213,13 +212,18 @@ int main(int argc, char** argv) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {
       if (!app.grants().grant(file).ok()) std::fprintf(stderr, "could not grant %s\n", file.c_str());
     }
-    app.listen("want-ping", [&](const std::string& payload) {
-      app.services().emit("ping", nlohmann::json::parse(payload));
-    });
+    app.listen("want-ping",
+               [&](const std::string& payload) { app.services().emit("ping", nlohmann::json::parse(payload)); });
     app.listen("want-drop", [&](const std::string&) {
       drag_source_window();
       // Give the source window a moment to be mapped before the pointer goes there.
-      g_timeout_add(300, [](gpointer) -> gboolean { drag_onto_page(); return G_SOURCE_REMOVE; }, nullptr);
+      g_timeout_add(
+          300,
+          [](gpointer) -> gboolean {
+            drag_onto_page();
+            return G_SOURCE_REMOVE;
+          },
+          nullptr);
     });
     app.listen_once("result", [&](const std::string& payload) {
       auto result = nlohmann::json::parse(payload);

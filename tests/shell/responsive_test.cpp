@@ -12,11 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "build_settings.h"
 #include "main/commands.h"
@@ -40,8 +39,8 @@ std::string read_text(const fs::path& file) {
 /// addresses in the user's own XDG folders; it writes the address it was given to `record`.
 void install_standin_browser(const fs::path& root, const fs::path& record) {
   const fs::path script = root / "standin-browser.sh";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".part'\nmv '"
-                        << record.string() << ".part' '" << record.string() << "'\nexec sleep 15 >/dev/null 2>&1\n";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".part'\nmv '" << record.string()
+                        << ".part' '" << record.string() << "'\nexec sleep 15 >/dev/null 2>&1\n";
   fs::permissions(script, fs::perms::owner_all);
   const fs::path applications = fs::path(g_get_user_data_dir()) / "applications";
   fs::create_directories(applications);

@@ -17,13 +17,20 @@ enum class Binder { String, OptionalString, Path, OptionalPaths, Bool, U32, Any 
 std::string bind_failure(Binder binder, const Request& request, std::string_view key) {
   auto text = [](const auto& result) { return result.ok() ? std::string() : result.error(); };
   switch (binder) {
-    case Binder::String: return text(bind_string(request, key));
-    case Binder::OptionalString: return text(bind_optional_string(request, key));
-    case Binder::Path: return text(bind_path(request, key));
-    case Binder::OptionalPaths: return text(bind_optional_paths(request, key));
-    case Binder::Bool: return text(bind_bool(request, key));
-    case Binder::U32: return text(bind_u32(request, key));
-    case Binder::Any: return text(bind_any(request, key));
+    case Binder::String:
+      return text(bind_string(request, key));
+    case Binder::OptionalString:
+      return text(bind_optional_string(request, key));
+    case Binder::Path:
+      return text(bind_path(request, key));
+    case Binder::OptionalPaths:
+      return text(bind_optional_paths(request, key));
+    case Binder::Bool:
+      return text(bind_bool(request, key));
+    case Binder::U32:
+      return text(bind_u32(request, key));
+    case Binder::Any:
+      return text(bind_any(request, key));
   }
   return "unreachable";
 }
@@ -67,11 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         BindingCase{"link", "name", Binder::String, "{\"name\":{}}",
                     "invalid args `name` for command `link`: invalid type: map, expected a string"},
         BindingCase{"link", "name", Binder::String, "{\"name\":\"website\"}", ""},
-        BindingCase{"read_replay", "path", Binder::Path, "{\"path\":true}",
-                    "invalid args `path` for command `read_replay`: invalid type: boolean `true`, expected path string"},
+        BindingCase{
+            "read_replay", "path", Binder::Path, "{\"path\":true}",
+            "invalid args `path` for command `read_replay`: invalid type: boolean `true`, expected path string"},
         BindingCase{"read_replay", "path", Binder::Path, "{\"path\":\"/x.reply\"}", ""},
-        BindingCase{"choose_folder", "images", Binder::Bool, "{\"images\":\"yes\"}",
-                    "invalid args `images` for command `choose_folder`: invalid type: string \"yes\", expected a boolean"},
+        BindingCase{
+            "choose_folder", "images", Binder::Bool, "{\"images\":\"yes\"}",
+            "invalid args `images` for command `choose_folder`: invalid type: string \"yes\", expected a boolean"},
         BindingCase{"export_image", "copy", Binder::Bool, "{\"copy\":0}",
                     "invalid args `copy` for command `export_image`: invalid type: integer `0`, expected a boolean"},
         BindingCase{"zoom", "value", Binder::U32, "{\"value\":-1}",
@@ -85,14 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         BindingCase{"zoom", "value", Binder::U32, "{\"value\":80}", ""},
         BindingCase{"zoom", "value", Binder::U32, "{\"value\":4294967295}", ""},
         BindingCase{"zoom", "value", Binder::U32, "{\"value\":0}", ""},
-        BindingCase{"import_files", "paths", Binder::OptionalPaths, "{\"paths\":\"/a.reply\"}",
-                    "invalid args `paths` for command `import_files`: invalid type: string \"/a.reply\", expected a sequence"},
+        BindingCase{
+            "import_files", "paths", Binder::OptionalPaths, "{\"paths\":\"/a.reply\"}",
+            "invalid args `paths` for command `import_files`: invalid type: string \"/a.reply\", expected a sequence"},
         BindingCase{"import_files", "paths", Binder::OptionalPaths, "{\"paths\":[\"/a.reply\",7]}",
                     "invalid args `paths` for command `import_files`: invalid type: integer `7`, expected path string"},
         BindingCase{"import_files", "paths", Binder::OptionalPaths, "{\"paths\":null}", ""},
         BindingCase{"import_files", "paths", Binder::OptionalPaths, "{}", ""},
-        BindingCase{"sharing_key", "newKey", Binder::OptionalString, "{\"newKey\":false}",
-                    "invalid args `newKey` for command `sharing_key`: invalid type: boolean `false`, expected a string"},
+        BindingCase{
+            "sharing_key", "newKey", Binder::OptionalString, "{\"newKey\":false}",
+            "invalid args `newKey` for command `sharing_key`: invalid type: boolean `false`, expected a string"},
         BindingCase{"sharing_key", "newKey", Binder::OptionalString, "{\"newKey\":null}", ""},
         BindingCase{"sharing_key", "newKey", Binder::OptionalString, "{}", ""},
         BindingCase{"configure", "value", Binder::Any, "{}",
@@ -122,7 +133,8 @@ TEST(BindingFailure, BytesPayloadIsRefusedForEveryKind) {
 
 TEST(Binding, GivesTheValues) {
   const Request request = json_request(
-      "x", R"({"name":"website","path":"/r/a.reply","paths":["/a","b"],"images":true,"value":125,"any":[1,{"k":null}]})");
+      "x",
+      R"({"name":"website","path":"/r/a.reply","paths":["/a","b"],"images":true,"value":125,"any":[1,{"k":null}]})");
   EXPECT_EQ(*bind_string(request, "name"), "website");
   EXPECT_EQ(*bind_path(request, "path"), std::filesystem::path("/r/a.reply"));
   EXPECT_EQ(**bind_optional_paths(request, "paths"), (std::vector<std::filesystem::path>{"/a", "b"}));

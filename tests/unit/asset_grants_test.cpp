@@ -42,17 +42,17 @@ TEST_F(AssetGrantsTest, RefusesPathTricksAroundAGrantedFile) {
   ASSERT_TRUE(grants_.grant(root_ / "art" / "c_01.png").ok());
   std::string art = "/" + (root_ / "art").string();
   for (std::string trick : {
-           art + "/../secret.txt",          // climbing out
-           art + "/%2E%2E/secret.txt",      // climbing out, encoded
-           art + "/.%2e/secret.txt",        // climbing out, half encoded
-           art + "%2Fc_01.png",             // encoded separator
-           art + "%2fc_01.png",             // encoded separator, lower case
-           art + "/./c_01.png",             // a "." segment
-           art + "//c_01.png",              // an empty segment
-           art + "/c_01.png%00.txt",        // an encoded NUL
-           art + "/c_01.png%",              // a cut escape
-           art + "/c_01.png%zz",            // a bad escape
-           std::string(""),                 // nothing
+           art + "/../secret.txt",                 // climbing out
+           art + "/%2E%2E/secret.txt",             // climbing out, encoded
+           art + "/.%2e/secret.txt",               // climbing out, half encoded
+           art + "%2Fc_01.png",                    // encoded separator
+           art + "%2fc_01.png",                    // encoded separator, lower case
+           art + "/./c_01.png",                    // a "." segment
+           art + "//c_01.png",                     // an empty segment
+           art + "/c_01.png%00.txt",               // an encoded NUL
+           art + "/c_01.png%",                     // a cut escape
+           art + "/c_01.png%zz",                   // a bad escape
+           std::string(""),                        // nothing
            (root_ / "art" / "c_01.png").string(),  // without the leading "/"
        }) {
     EXPECT_FALSE(grants_.resolve(trick).ok()) << trick;

@@ -20,7 +20,8 @@ TEST(BridgeLocation, FindsTheModuleBesideTheExecutableElseInTheInstalledPrefix) 
   const BridgeCase cases[] = {
       {"build tree", {"build/web-extensions/zephlora-bridge.so"}, "build/web-extensions"},
       {"installed", {"prefix/lib/zephlora/zephlora-bridge.so"}, "prefix/lib/zephlora"},
-      {"build tree first", {"prefix/bin/web-extensions/zephlora-bridge.so", "prefix/lib/zephlora/zephlora-bridge.so"},
+      {"build tree first",
+       {"prefix/bin/web-extensions/zephlora-bridge.so", "prefix/lib/zephlora/zephlora-bridge.so"},
        "prefix/bin/web-extensions"},
       {"folder without the module", {"prefix/lib/zephlora/other.so"}, nullptr},
       {"nothing", {}, nullptr},

@@ -14,7 +14,11 @@ TEST(ConsoleLine, OneLinePerMessageWithItsLevel) {
       {"warning", "", "console warning: \n"},
       {"error", "Error: boom\n    at scan (ui.js:1:2)", "console error: Error: boom\\n    at scan (ui.js:1:2)\n"},
       {"log", "a\r\nb\rc\vd\fe", "console log: a\\nb\\nc\\nd\\ne\n"},
-      {"log", "a\xE2\x80\xA8" "b\xE2\x80\xA9" "c", "console log: a\\nb\\nc\n"},
+      {"log",
+       "a\xE2\x80\xA8"
+       "b\xE2\x80\xA9"
+       "c",
+       "console log: a\\nb\\nc\n"},
       {"info", "tab\tand \xC3\xA9 stay", "console info: tab\tand \xC3\xA9 stay\n"},
       {"error", "trailing\n", "console error: trailing\\n\n"},
   };

@@ -34,8 +34,10 @@ struct Desktop {
     std::filesystem::create_directories(folder / "data" / "applications");
     std::filesystem::create_directories(folder / "config");
     std::filesystem::create_directories(folder / "empty");
-    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", folder / "data"}, {"XDG_DATA_DIRS", folder / "empty"},
-                                      {"XDG_CONFIG_HOME", folder / "config"}, {"XDG_CONFIG_DIRS", folder / "empty"}}) {
+    for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", folder / "data"},
+                                      {"XDG_DATA_DIRS", folder / "empty"},
+                                      {"XDG_CONFIG_HOME", folder / "config"},
+                                      {"XDG_CONFIG_DIRS", folder / "empty"}}) {
       ::setenv(name, value.c_str(), 1);
     }
   }
@@ -47,7 +49,8 @@ struct Desktop {
     write_file(folder / "data" / "applications" / "test-browser.desktop",
                "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + browser.string() +
                    " %u\nMimeType=x-scheme-handler/https;\n");
-    write_file(folder / "config" / "mimeapps.list", "[Default Applications]\nx-scheme-handler/https=test-browser.desktop\n");
+    write_file(folder / "config" / "mimeapps.list",
+               "[Default Applications]\nx-scheme-handler/https=test-browser.desktop\n");
   }
 
   /// Waits up to 5 s for the log to hold a line.

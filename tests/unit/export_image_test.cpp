@@ -52,8 +52,8 @@ std::string small_jpeg() {
   }
   std::string out;
   stbi_write_jpg_to_func(
-      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append((char*)data, size); },
-      &out, 3, 2, 3, pixels, 90);
+      [](void* context, void* data, int size) { static_cast<std::string*>(context)->append((char*)data, size); }, &out,
+      3, 2, 3, pixels, 90);
   return out;
 }
 

@@ -1,11 +1,11 @@
 // The host's embedded game-data copies hold exactly the entries of the one source in data/, in order.
 #include "main/game_data.h"
 
-#include <filesystem>
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "support/temp_folder.h"
 

@@ -22,9 +22,9 @@ TEST(InvokeHandler, UnknownNamesAreNotTakenAndLeftUnanswered) {
   Harness harness;
   for (const char* name : {"Link", "ZOOM", "config ", "", "nothing", "inventory_"}) {
     bool answered = false;
-    EXPECT_FALSE(invoke_handler(harness.context, Request{name, nlohmann::json::object()},
-                                [&](Reply) { answered = true; }))
-        << name;
+    EXPECT_FALSE(invoke_handler(harness.context, Request{name, nlohmann::json::object()}, [&](Reply) {
+      answered = true;
+    })) << name;
     EXPECT_FALSE(answered);
   }
   EXPECT_EQ(command_not_found_text("Link"), "Command Link not found");
@@ -54,12 +54,12 @@ TEST(InvokeHandler, BindingFailureIsTheReplyAndTheBodyDoesNotRun) {
 
 TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
   const std::map<std::string_view, CommandKind> twelve = {
-      {"config", CommandKind::Synchronous},         {"configure", CommandKind::Synchronous},
-      {"link", CommandKind::Asynchronous},           {"inventory", CommandKind::Synchronous},
-      {"read_replay", CommandKind::Synchronous},    {"art_files", CommandKind::Synchronous},
-      {"sharing_key", CommandKind::Deferred},    {"choose_folder", CommandKind::Asynchronous},
-      {"import_files", CommandKind::Asynchronous},  {"export_image", CommandKind::Asynchronous},
-      {"zoom", CommandKind::Asynchronous},          {"install_art", CommandKind::Asynchronous}};
+      {"config", CommandKind::Synchronous},        {"configure", CommandKind::Synchronous},
+      {"link", CommandKind::Asynchronous},         {"inventory", CommandKind::Synchronous},
+      {"read_replay", CommandKind::Synchronous},   {"art_files", CommandKind::Synchronous},
+      {"sharing_key", CommandKind::Deferred},      {"choose_folder", CommandKind::Asynchronous},
+      {"import_files", CommandKind::Asynchronous}, {"export_image", CommandKind::Asynchronous},
+      {"zoom", CommandKind::Asynchronous},         {"install_art", CommandKind::Asynchronous}};
   std::set<std::string_view> names;
   for (const auto& spec : command_table()) {
     EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
@@ -104,7 +104,8 @@ TEST(Dispatch, AsynchronousCommandAnswersLaterFromAWorker) {
          return std::get<nlohmann::json>(request.arguments)["echo"];
        }}};
   Answers answers;
-  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"slow", nlohmann::json{{"echo", 7}}}, answers.responder()));
+  ASSERT_TRUE(
+      dispatch_request(table, harness.context, Request{"slow", nlohmann::json{{"echo", 7}}}, answers.responder()));
   EXPECT_TRUE(answers.replies.empty());  // returned before the task ran
   release.set_value();
   answers.wait_for(1);
@@ -118,17 +119,18 @@ TEST(Dispatch, SeveralTasksOfOneCommandRunAtOnce) {
   std::mutex mutex;
   std::condition_variable all_started;
   int started = 0;
-  const std::vector<CommandSpec> table = {{"meet", CommandKind::Asynchronous, [&](CommandContext&, const Request&) -> Reply {
-                                             std::unique_lock lock(mutex);
-                                             ++started;
-                                             all_started.notify_all();
-                                             bool met = all_started.wait_for(lock, std::chrono::seconds(10),
-                                                                             [&] { return started == 3; });
-                                             return nlohmann::json(met);
-                                           }}};
+  const std::vector<CommandSpec> table = {
+      {"meet", CommandKind::Asynchronous, [&](CommandContext&, const Request&) -> Reply {
+         std::unique_lock lock(mutex);
+         ++started;
+         all_started.notify_all();
+         bool met = all_started.wait_for(lock, std::chrono::seconds(10), [&] { return started == 3; });
+         return nlohmann::json(met);
+       }}};
   Answers answers;
   for (int request = 0; request < 3; ++request) {
-    ASSERT_TRUE(dispatch_request(table, harness.context, Request{"meet", nlohmann::json::object()}, answers.responder()));
+    ASSERT_TRUE(
+        dispatch_request(table, harness.context, Request{"meet", nlohmann::json::object()}, answers.responder()));
   }
   answers.wait_for(3);
   for (auto& [thread, reply] : answers.replies) EXPECT_EQ(std::get<nlohmann::json>(reply), true);
@@ -147,7 +149,8 @@ TEST(Dispatch, DeferredCommandStartsOnTheCallingThreadAndAnswersWhenItsWorkEnds)
       {"deferred_throws", CommandKind::Deferred, nullptr,
        [](CommandContext&, const Request&, Responder) { throw std::runtime_error("no keyring"); }}};
   Answers answers;
-  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"deferred", nlohmann::json::object()}, answers.responder()));
+  ASSERT_TRUE(
+      dispatch_request(table, harness.context, Request{"deferred", nlohmann::json::object()}, answers.responder()));
   EXPECT_EQ(started_on, std::this_thread::get_id());
   EXPECT_TRUE(answers.replies.empty());
   ASSERT_TRUE(pending);
@@ -169,9 +172,10 @@ TEST(Dispatch, AnExceptionInABodyBecomesItsFailureText) {
       {"throws_later", CommandKind::Asynchronous,
        [](CommandContext&, const Request&) -> Reply { throw std::runtime_error("disk on fire"); }}};
   Answers answers;
-  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"throws", nlohmann::json::object()}, answers.responder()));
-  ASSERT_TRUE(dispatch_request(table, harness.context, Request{"throws_later", nlohmann::json::object()},
-                               answers.responder()));
+  ASSERT_TRUE(
+      dispatch_request(table, harness.context, Request{"throws", nlohmann::json::object()}, answers.responder()));
+  ASSERT_TRUE(
+      dispatch_request(table, harness.context, Request{"throws_later", nlohmann::json::object()}, answers.responder()));
   answers.wait_for(2);
   ASSERT_TRUE(std::holds_alternative<Failure>(answers.replies[0].second));
   EXPECT_FALSE(std::get<Failure>(answers.replies[0].second).text.empty());

@@ -170,17 +170,16 @@ TEST_P(SmokeFlag, NeedsTheArgumentAndAnOverride) {
   EXPECT_EQ(smoke_flag(static_cast<int>(c.arguments.size()), c.arguments.data()), c.armed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SmokeFlag,
-    ::testing::Values(SmokeCase{{"zephlora", "--native-smoke"}, "/data", std::nullopt, true},
-                      SmokeCase{{"zephlora", "--native-smoke"}, std::nullopt, "/data", true},
-                      SmokeCase{{"zephlora", "--native-smoke"}, "", std::nullopt, true},
-                      SmokeCase{{"--native-smoke"}, "/data", std::nullopt, true},
-                      SmokeCase{{"zephlora", "--native-smoke"}, std::nullopt, std::nullopt, false},
-                      SmokeCase{{"zephlora"}, "/data", std::nullopt, false},
-                      SmokeCase{{"zephlora", "--Native-Smoke"}, "/data", std::nullopt, false},
-                      SmokeCase{{"zephlora", "--native-smoke=1"}, "/data", std::nullopt, false},
-                      SmokeCase{{"zephlora", " --native-smoke"}, "/data", std::nullopt, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, SmokeFlag,
+                         ::testing::Values(SmokeCase{{"zephlora", "--native-smoke"}, "/data", std::nullopt, true},
+                                           SmokeCase{{"zephlora", "--native-smoke"}, std::nullopt, "/data", true},
+                                           SmokeCase{{"zephlora", "--native-smoke"}, "", std::nullopt, true},
+                                           SmokeCase{{"--native-smoke"}, "/data", std::nullopt, true},
+                                           SmokeCase{{"zephlora", "--native-smoke"}, std::nullopt, std::nullopt, false},
+                                           SmokeCase{{"zephlora"}, "/data", std::nullopt, false},
+                                           SmokeCase{{"zephlora", "--Native-Smoke"}, "/data", std::nullopt, false},
+                                           SmokeCase{{"zephlora", "--native-smoke=1"}, "/data", std::nullopt, false},
+                                           SmokeCase{{"zephlora", " --native-smoke"}, "/data", std::nullopt, false}));
 
 class ReplayFolder : public ::testing::Test {
  protected:
@@ -218,9 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderTextCase{"\xEF\xBB\xBF  /games/replay", "  /games/replay"},
                       FolderTextCase{" \xEF\xBB\xBF/games/replay", "/games/replay"},
                       FolderTextCase{"/games/replay\xEF\xBB\xBF", "/games/replay\xEF\xBB\xBF"},
-                      FolderTextCase{"/games/my replays", "/games/my replays"},
-                      FolderTextCase{"", ""}, FolderTextCase{" \n\t ", ""},
-                      FolderTextCase{"/games/\xFFreplay", "/default"},
+                      FolderTextCase{"/games/my replays", "/games/my replays"}, FolderTextCase{"", ""},
+                      FolderTextCase{" \n\t ", ""}, FolderTextCase{"/games/\xFFreplay", "/default"},
                       FolderTextCase{"/games/\xED\xA0\x80replay", "/default"}));
 
 TEST_F(ReplayFolder, MissingOrUnreadableFileGivesTheDefault) {
@@ -253,7 +251,8 @@ TEST_F(DataFolder, AHomeNamedInAnotherEncodingStillStartsAndAnswersConfig) {
   EXPECT_EQ((*store)->folder, default_replay_folder(environment));
 
   const nlohmann::json config = host_config(**store);
-  EXPECT_EQ(config["folder"], (scratch / "j\uFFFDrg/.local/share/Steam/steamapps/common/Kestrava Digital/replay").string());
+  EXPECT_EQ(config["folder"],
+            (scratch / "j\uFFFDrg/.local/share/Steam/steamapps/common/Kestrava Digital/replay").string());
   EXPECT_EQ(config["settings"]["Language"], "system");
   EXPECT_EQ(inventory(**store), nlohmann::json::object());  // nothing that can be named, and no failure
 }

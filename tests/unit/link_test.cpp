@@ -50,7 +50,8 @@ TEST(Link, FirstLauncherThatStartsDecidesOnSuccess) {
   TempFolder folder;
   const auto first = fake_program(folder, "first", 0);
   const auto second = fake_program(folder, "second", 0);
-  ASSERT_TRUE(open_link("website", {{(folder / "missing").string()}, {first.string(), "open"}, {second.string()}}).ok());
+  ASSERT_TRUE(
+      open_link("website", {{(folder / "missing").string()}, {first.string(), "open"}, {second.string()}}).ok());
   EXPECT_EQ(read_file(folder / "log"), std::string("first open ") + build_settings::website_url + "\n");
 }
 
@@ -82,7 +83,8 @@ TEST(Link, LauncherKilledBySignalIsAFailure) {
   ::chmod((folder / "crashing").c_str(), 0755);
   Status opened = open_address("https://example.org/", {{(folder / "crashing").string()}});
   ASSERT_FALSE(opened.ok());
-  EXPECT_EQ(opened.error(), "Launcher \"" + (folder / "crashing").string() + "\" \"https://example.org/\" failed with signal: 9");
+  EXPECT_EQ(opened.error(),
+            "Launcher \"" + (folder / "crashing").string() + "\" \"https://example.org/\" failed with signal: 9");
 }
 
 // The launcher programs serve when the desktop names no default handler for web addresses.
@@ -120,7 +122,8 @@ TEST(Link, CommandBindsTheNameThroughTheDispatcher) {
   };
   EXPECT_EQ(reply_of(nlohmann::json::object()),
             "invalid args `name` for command `link`: command link missing required key name");
-  EXPECT_EQ(reply_of({{"name", 5}}), "invalid args `name` for command `link`: invalid type: integer `5`, expected a string");
+  EXPECT_EQ(reply_of({{"name", 5}}),
+            "invalid args `name` for command `link`: invalid type: integer `5`, expected a string");
   EXPECT_EQ(reply_of({{"name", "Website"}}), "Unknown link");
 }
 

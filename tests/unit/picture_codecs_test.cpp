@@ -119,7 +119,8 @@ TEST(PictureCodecs, PngRoundTripKeepsEveryLayoutAndPixel) {
   for (std::uint32_t channels = 1; channels <= 4; ++channels) {
     SCOPED_TRACE(channels);
     Picture picture{7, 5, channels, {}};
-    for (std::size_t at = 0; at < 7u * 5u * channels; ++at) picture.pixels.push_back(static_cast<std::uint8_t>(at * 37));
+    for (std::size_t at = 0; at < 7u * 5u * channels; ++at)
+      picture.pixels.push_back(static_cast<std::uint8_t>(at * 37));
     auto encoded = encode_png(picture.view());
     ASSERT_TRUE(encoded.ok()) << encoded.error();
     ASSERT_TRUE(looks_like_png(*encoded));
@@ -134,8 +135,8 @@ TEST(PictureCodecs, PngRoundTripKeepsEveryLayoutAndPixel) {
 
 TEST(PictureCodecs, PaletteAndTransparencyBecomeRgbOrRgba) {
   // A PNG written by hand: 2 x 1, palette of red and blue, blue fully transparent (tRNS).
-  const std::string png = testing::read_file(std::filesystem::path(TEST_SOURCE_DIR) /
-                                             "tests/fixtures/pictures/palette-transparent.png");
+  const std::string png =
+      testing::read_file(std::filesystem::path(TEST_SOURCE_DIR) / "tests/fixtures/pictures/palette-transparent.png");
   auto decoded = decode_png(bytes_of(png));
   ASSERT_TRUE(decoded.ok()) << decoded.error();
   EXPECT_EQ(decoded->channels, 4u);

@@ -58,8 +58,9 @@ class SettingsCommands : public ::testing::Test {
 TEST_F(SettingsCommands, ConfigGivesFolderAndSettingsInKeyOrder) {
   Reply reply = call("config", nlohmann::json::object());
   ASSERT_TRUE(std::holds_alternative<nlohmann::json>(reply));
-  EXPECT_EQ(std::get<nlohmann::json>(reply).dump(),
-            R"({"folder":"/games/Steam/steamapps/common/Kestrava Digital/replay","settings":{"Images":"","Language":"system","ShareReplays":null,"Zoom":100}})");
+  EXPECT_EQ(
+      std::get<nlohmann::json>(reply).dump(),
+      R"({"folder":"/games/Steam/steamapps/common/Kestrava Digital/replay","settings":{"Images":"","Language":"system","ShareReplays":null,"Zoom":100}})");
   EXPECT_FALSE(std::filesystem::exists(folder / "settings.json"));
 }
 
@@ -127,7 +128,8 @@ TEST_F(SettingsCommands, OnlyTheFourKeysAreTakenAndOtherFileKeysSurvive) {
   write_file(folder / "settings.json", R"({"Theme":"dark","Zoom":110})");
   store.settings = load_settings(folder.path());
   configure_ok({{"Images", "/pictures"}, {"Unknown", 1}, {"Zoom", 90}});
-  EXPECT_EQ(settings_file(), R"({"Images":"/pictures","Language":"system","ShareReplays":null,"Theme":"dark","Zoom":90})");
+  EXPECT_EQ(settings_file(),
+            R"({"Images":"/pictures","Language":"system","ShareReplays":null,"Theme":"dark","Zoom":90})");
   EXPECT_EQ(config()["Theme"], "dark");
   EXPECT_FALSE(config().contains("Unknown"));
 }
@@ -173,8 +175,7 @@ TEST_F(SettingsCommands, UnwritableMarkerStopsBeforeTheSettingsFile) {
 TEST_F(SettingsCommands, MissingDataFolderFailsWithTheCreationText) {
   store.data_dir = folder / "gone";
   const std::string text = failure_of(call("configure", {{"value", {{"Zoom", 75}}}}));
-  EXPECT_TRUE(text.starts_with("No such file or directory at path \"" + (folder / "gone").string() + "/.tmp"))
-      << text;
+  EXPECT_TRUE(text.starts_with("No such file or directory at path \"" + (folder / "gone").string() + "/.tmp")) << text;
   EXPECT_EQ(config()["Zoom"], 100);
 }
 

@@ -49,10 +49,10 @@ TEST_F(LoadedSettings, MissingFileGivesTheDefaults) {
 TEST_F(LoadedSettings, UnusableFilesGiveTheDefaultsAndStayUntouched) {
   const std::string deep_array = std::string(129, '[') + std::string(129, ']');
   const std::string deep_object = "{\"Zoom\":125,\"x\":" + deep_array + "}";
-  for (std::string content : {std::string("[1,2]"), std::string("{\"Zoom\":125"), std::string("\"text\""),
-                              std::string("42"), std::string("true"), std::string("null"), std::string(""),
-                              std::string("{\"Zoom\":125} x"), std::string("{\"Zoom\":125,\"Images\":\"\xFF\"}"),
-                              std::string("{\"Zoom\":125}\xC3"), deep_object}) {
+  for (std::string content :
+       {std::string("[1,2]"), std::string("{\"Zoom\":125"), std::string("\"text\""), std::string("42"),
+        std::string("true"), std::string("null"), std::string(""), std::string("{\"Zoom\":125} x"),
+        std::string("{\"Zoom\":125,\"Images\":\"\xFF\"}"), std::string("{\"Zoom\":125}\xC3"), deep_object}) {
     EXPECT_EQ(load(content), default_settings()) << content;
     EXPECT_EQ(testing::read_file(folder / "settings.json"), content);
   }

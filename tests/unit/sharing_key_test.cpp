@@ -1,10 +1,11 @@
 // The sharing-key command against a stand-in credential store: the consent gate, the settings lock, the
 // entry's two states and the store's error texts. The same cases against a real Secret Service are in
 // tests/sharing.
+#include "main/sharing_key.h"
+
 #include <gtest/gtest.h>
 
 #include "main/application_id.h"
-#include "main/sharing_key.h"
 #include "support/fake_shell_services.h"
 
 namespace zephlora {
@@ -60,13 +61,8 @@ const nlohmann::json sharing_on = {{"Language", "system"}, {"ShareReplays", true
 
 TEST(SharingKey, RefusesUnlessShareReplaysIsTheBooleanTrueAndLeavesTheStoreAlone) {
   const std::vector<nlohmann::json> refusing = {
-      {{"ShareReplays", nullptr}},
-      {{"ShareReplays", false}},
-      {{"Zoom", 100}},
-      {{"ShareReplays", "true"}},
-      {{"ShareReplays", 1}},
-      nlohmann::json::array({true}),
-      nlohmann::json(true),
+      {{"ShareReplays", nullptr}}, {{"ShareReplays", false}},     {{"Zoom", 100}},      {{"ShareReplays", "true"}},
+      {{"ShareReplays", 1}},       nlohmann::json::array({true}), nlohmann::json(true),
   };
   for (const auto& settings : refusing) {
     for (std::optional<std::string> new_key : {std::optional<std::string>{}, std::optional<std::string>{"key"}}) {
@@ -150,8 +146,8 @@ TEST(SharingKeyCommand, BindsNewKeyAndRefusesWithoutConsentBeforeTouchingTheStor
     EXPECT_TRUE(reply.has_value()) << arguments.dump();  // a refusal answers at once
     return reply ? std::move(*reply) : Reply(Failure{"no answer"});
   };
-  for (const auto& arguments : {nlohmann::json::object(), nlohmann::json{{"newKey", nullptr}},
-                                nlohmann::json{{"newKey", "key"}}}) {
+  for (const auto& arguments :
+       {nlohmann::json::object(), nlohmann::json{{"newKey", nullptr}}, nlohmann::json{{"newKey", "key"}}}) {
     Reply reply = call(arguments);
     ASSERT_TRUE(std::holds_alternative<Failure>(reply)) << arguments.dump();
     EXPECT_EQ(std::get<Failure>(reply).text, "Sharing disabled");
@@ -166,7 +162,8 @@ TEST(SharingKey, ADismissedPromptIsNotShownAgainUntilSharingIsTurnedOnAgain) {
   for (const bool at_write : {false, true}) {
     Harness harness(sharing_on);
     harness.credentials.dismiss_prompts = true;
-    (at_write ? harness.credentials.write_failure : harness.credentials.read_failure) = "Cannot get secret of a locked object";
+    (at_write ? harness.credentials.write_failure : harness.credentials.read_failure) =
+        "Cannot get secret of a locked object";
     auto first = harness.call("key");
     ASSERT_FALSE(first.ok());
     const std::size_t asked = harness.credentials.opened.size();

@@ -37,7 +37,8 @@ TEST_F(SmokeVerdict, PassWritesPassedAfterReadingThePictureBack) {
 
 TEST_F(SmokeVerdict, AnyOtherPayloadIsTheFailureAsReceivedAndLeavesAnEarlierResult) {
   std::ofstream(data_dir / "smoke-result") << "passed";
-  for (const char* payload : {R"("Error: Fixture deck did not render")", R"("")", "\"a \\\"quoted\\\"\\nline\"", "NULL"}) {
+  for (const char* payload :
+       {R"("Error: Fixture deck did not render")", R"("")", "\"a \\\"quoted\\\"\\nline\"", "NULL"}) {
     EXPECT_EQ(smoke::judge(payload, picture_on_clipboard, data_dir), std::string(payload));
   }
   EXPECT_EQ(clipboard_reads, 0);

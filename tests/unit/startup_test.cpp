@@ -1,7 +1,8 @@
+#include "main/startup.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include "main/startup.h"
 #include "support/scoped_environment.h"
 
 namespace zephlora {
@@ -46,8 +47,8 @@ TEST(ContextThread, RunsTheJobOnAThreadWithAnEightMebibyteStack) {
 }
 
 TEST(ContextThread, AJobThatThrowsIsReported) {
-  ThreadResult result = run_on_thread_with_stack([] { throw std::runtime_error("no resources"); },
-                                                 context_thread_stack_size);
+  ThreadResult result =
+      run_on_thread_with_stack([] { throw std::runtime_error("no resources"); }, context_thread_stack_size);
   EXPECT_EQ(result.outcome, ThreadOutcome::Failed);
   EXPECT_EQ(result.text, "no resources");
 }

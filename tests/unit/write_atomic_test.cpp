@@ -1,13 +1,12 @@
 #include "main/write_atomic.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <thread>
@@ -239,17 +238,15 @@ TEST_P(IsReplayFile, LooksOnlyAtTheExtension) {
   EXPECT_EQ(is_replay_file(GetParam().path), GetParam().is_replay) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, IsReplayFile,
-                         ::testing::Values(ReplayName{"x.reply", true}, ReplayName{"x.REPLY", true},
-                                           ReplayName{"x.Reply", true}, ReplayName{"a.tar.reply", true},
-                                           ReplayName{"/data/imports/AB12.reply", true},
-                                           ReplayName{"/data/y.reply/", true}, ReplayName{"y.reply/.", true},
-                                           ReplayName{".reply", false}, ReplayName{"dir/.reply", false},
-                                           ReplayName{"x.reply.bak", false}, ReplayName{"x.replay", false},
-                                           ReplayName{"x.reply ", false}, ReplayName{"x.", false},
-                                           ReplayName{"x", false}, ReplayName{"x.reply/..", false},
-                                           ReplayName{"", false}, ReplayName{"/", false},
-                                           ReplayName{"x.r\xC3\xA9ply", false}, ReplayName{"x.\xFF\xFE", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, IsReplayFile,
+    ::testing::Values(ReplayName{"x.reply", true}, ReplayName{"x.REPLY", true}, ReplayName{"x.Reply", true},
+                      ReplayName{"a.tar.reply", true}, ReplayName{"/data/imports/AB12.reply", true},
+                      ReplayName{"/data/y.reply/", true}, ReplayName{"y.reply/.", true}, ReplayName{".reply", false},
+                      ReplayName{"dir/.reply", false}, ReplayName{"x.reply.bak", false}, ReplayName{"x.replay", false},
+                      ReplayName{"x.reply ", false}, ReplayName{"x.", false}, ReplayName{"x", false},
+                      ReplayName{"x.reply/..", false}, ReplayName{"", false}, ReplayName{"/", false},
+                      ReplayName{"x.r\xC3\xA9ply", false}, ReplayName{"x.\xFF\xFE", false}));
 
 }  // namespace
 }  // namespace zephlora

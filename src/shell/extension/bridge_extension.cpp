@@ -24,9 +24,7 @@ Origins origins;
 
 constexpr const char* deliver_key = "zephlora-deliver";
 
-bool is_our_page(const char* uri) {
-  return uri != nullptr && g_str_has_prefix(uri, (origins.page + "/").c_str());
-}
+bool is_our_page(const char* uri) { return uri != nullptr && g_str_has_prefix(uri, (origins.page + "/").c_str()); }
 
 /// The promise callbacks of one request, kept until its reply arrives.
 struct PendingCall {
@@ -155,8 +153,8 @@ void native_send(const char* kind, const char* name, const char* body, JSCValue*
     delete call;
     return;
   }
-  WebKitUserMessage* message =
-      webkit_user_message_new(message_kind.c_str(), request_parameters(message_kind, name ? name : "", body ? body : ""));
+  WebKitUserMessage* message = webkit_user_message_new(
+      message_kind.c_str(), request_parameters(message_kind, name ? name : "", body ? body : ""));
   webkit_web_page_send_message_to_view(page, message, nullptr, on_reply, call);
 }
 
@@ -167,8 +165,9 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
     return;
   }
   JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, world);
-  JSCValue* native = jsc_value_new_function(context, nullptr, G_CALLBACK(native_send), page, nullptr, G_TYPE_NONE, 5,
-                                            G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, JSC_TYPE_VALUE, JSC_TYPE_VALUE);
+  JSCValue* native =
+      jsc_value_new_function(context, nullptr, G_CALLBACK(native_send), page, nullptr, G_TYPE_NONE, 5, G_TYPE_STRING,
+                             G_TYPE_STRING, G_TYPE_STRING, JSC_TYPE_VALUE, JSC_TYPE_VALUE);
   std::string script = bridge::page_script(origins.asset);
   JSCValue* builder = jsc_context_evaluate(context, script.c_str(), static_cast<gssize>(script.size()));
   JSCValue* deliver = builder ? jsc_value_function_call(builder, JSC_TYPE_VALUE, native, G_TYPE_NONE) : nullptr;
@@ -188,19 +187,24 @@ gboolean on_page_message(WebKitWebPage* page, WebKitUserMessage* message, gpoint
   if (!deliver) return TRUE;
   const char *kind, *name, *payload;
   g_variant_get(webkit_user_message_get_parameters(message), "(&s&s&s)", &kind, &name, &payload);
-  JSCValue* result = jsc_value_function_call(deliver, G_TYPE_STRING, kind, G_TYPE_STRING, name, G_TYPE_STRING, payload,
-                                             G_TYPE_NONE);
+  JSCValue* result =
+      jsc_value_function_call(deliver, G_TYPE_STRING, kind, G_TYPE_STRING, name, G_TYPE_STRING, payload, G_TYPE_NONE);
   if (result) g_object_unref(result);
   return TRUE;
 }
 
 const char* console_level_name(WebKitConsoleMessageLevel level) {
   switch (level) {
-    case WEBKIT_CONSOLE_MESSAGE_LEVEL_INFO: return "info";
-    case WEBKIT_CONSOLE_MESSAGE_LEVEL_LOG: return "log";
-    case WEBKIT_CONSOLE_MESSAGE_LEVEL_WARNING: return "warning";
-    case WEBKIT_CONSOLE_MESSAGE_LEVEL_ERROR: return "error";
-    case WEBKIT_CONSOLE_MESSAGE_LEVEL_DEBUG: return "debug";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_INFO:
+      return "info";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_LOG:
+      return "log";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_WARNING:
+      return "warning";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_ERROR:
+      return "error";
+    case WEBKIT_CONSOLE_MESSAGE_LEVEL_DEBUG:
+      return "debug";
   }
   return "log";
 }

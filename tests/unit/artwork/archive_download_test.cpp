@@ -69,14 +69,22 @@ TEST(ArchiveDownload, FailuresEndTheRunWithATextAndLeaveNoTemporaryFolder) {
     nlohmann::json events;
   };
   const std::vector<Case> cases = {
-      {"status 404", {.status = 404, .body = "missing"}, "The requested URL returned error: 404",
+      {"status 404",
+       {.status = 404, .body = "missing"},
+       "The requested URL returned error: 404",
        nlohmann::json::array()},
-      {"status 500", {.status = 500, .body = "broken"}, "The requested URL returned error: 500",
+      {"status 500",
+       {.status = 500, .body = "broken"},
+       "The requested URL returned error: 500",
        nlohmann::json::array()},
-      {"closes before its declared length", {.body = archive, .close_after = 100000},
-       "transfer closed with 200000 bytes remaining to read", nlohmann::json::array({0})},
-      {"closes early without a declared length", {.body = archive, .content_length = -1, .close_after = 100000},
-       "Not a zip archive", nlohmann::json::array({0, -1})},
+      {"closes before its declared length",
+       {.body = archive, .close_after = 100000},
+       "transfer closed with 200000 bytes remaining to read",
+       nlohmann::json::array({0})},
+      {"closes early without a declared length",
+       {.body = archive, .content_length = -1, .close_after = 100000},
+       "Not a zip archive",
+       nlohmann::json::array({0, -1})},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
@@ -108,7 +116,8 @@ TEST(ArchiveDownload, AStalledTransferFailsWithTheClientsTextAndASlowOneGoesOn) 
   };
   const std::vector<Case> stalled = {
       {"silent after the headers", {.body = archive, .stall_after = 0}, nlohmann::json::array({0})},
-      {"silent after part of the body", {.body = archive, .chunk_size = 1000, .stall_after = 3000},
+      {"silent after part of the body",
+       {.body = archive, .chunk_size = 1000, .stall_after = 3000},
        nlohmann::json::array({0})},
   };
   for (const auto& test : stalled) {

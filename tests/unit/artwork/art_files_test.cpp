@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "artwork/art_file.h"
-#include "artwork/install_art_command.h"
 #include "../support/fake_shell_services.h"
 #include "../support/temp_folder.h"
+#include "artwork/art_file.h"
+#include "artwork/install_art_command.h"
 
 namespace zephlora {
 namespace {
@@ -19,10 +19,10 @@ using testing::write_file;
 
 TEST(IsArtFile, ExtensionOfTheLastComponentIgnoringLetterCase) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"a.png", true},          {"a.PNG", true},        {"a.Jpg", true},          {"dir/a.jpeg", true},
-      {"x.jpg.png", true},      {"a.gif", false},       {"png", false},           {".png", false},
-      {"dir/.png", false},      {"..", false},          {"a.png.txt", false},     {"a.", false},
-      {"dir.png/a", false},     {"a.pngx", false},      {"a.\xff\xfe", false},    {"archive/a.jpg/", true},
+      {"a.png", true},      {"a.PNG", true},   {"a.Jpg", true},       {"dir/a.jpeg", true},
+      {"x.jpg.png", true},  {"a.gif", false},  {"png", false},        {".png", false},
+      {"dir/.png", false},  {"..", false},     {"a.png.txt", false},  {"a.", false},
+      {"dir.png/a", false}, {"a.pngx", false}, {"a.\xff\xfe", false}, {"archive/a.jpg/", true},
   };
   for (const auto& [path, expected] : cases) EXPECT_EQ(is_art_file(path), expected) << path;
 }
@@ -33,8 +33,7 @@ TEST(ArtRoots, TheImageFolderJoinsOnlyAsANonEmptyText) {
   EXPECT_EQ(art_roots(data, ""), std::vector<std::filesystem::path>{"/data/commons-cards"});
   EXPECT_EQ(art_roots(data, 5), std::vector<std::filesystem::path>{"/data/commons-cards"});
   EXPECT_EQ(art_roots(data, nlohmann::json::array({"/x"})), std::vector<std::filesystem::path>{"/data/commons-cards"});
-  EXPECT_EQ(art_roots(data, " /pictures "),
-            (std::vector<std::filesystem::path>{"/data/commons-cards", " /pictures "}));
+  EXPECT_EQ(art_roots(data, " /pictures "), (std::vector<std::filesystem::path>{"/data/commons-cards", " /pictures "}));
 }
 
 struct Listing {
@@ -84,10 +83,12 @@ TEST(ArtFiles, ListsRegularPictureFilesDepthFirstInstalledFirstAndGrantsEach) {
   listing.store.settings = {{"Images", images.string()}, {"Language", "en"}};
   const auto listed = texts_of(listing.run());
 
-  const std::vector<std::string> installed = {
-      (cards / "na_00_basic_a_n_1.png").string(), (cards / "portrait_01.png").string(), (cards / "B.JPG").string(),
-      (cards / "nested/x.jpeg").string(),         (cards / "nested/deeper/y.png").string(),
-      (cards / "nested/z.png").string()};
+  const std::vector<std::string> installed = {(cards / "na_00_basic_a_n_1.png").string(),
+                                              (cards / "portrait_01.png").string(),
+                                              (cards / "B.JPG").string(),
+                                              (cards / "nested/x.jpeg").string(),
+                                              (cards / "nested/deeper/y.png").string(),
+                                              (cards / "nested/z.png").string()};
   const std::vector<std::string> own = {(images / "Foo-Bar.Baz.PNG").string(), (images / "set/c.png").string()};
   ASSERT_EQ(listed.size(), installed.size() + own.size());
   EXPECT_TRUE(std::is_permutation(listed.begin(), listed.begin() + 6, installed.begin()));

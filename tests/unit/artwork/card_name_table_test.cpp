@@ -1,9 +1,10 @@
 // The host's name index: lower-cased names, each card's identical names counted once, and ambiguity that
 // also arises within one card.
 #include "artwork/card_name_table.h"
-#include "main/game_data.h"
 
 #include <gtest/gtest.h>
+
+#include "main/game_data.h"
 
 namespace zephlora {
 namespace {
@@ -13,7 +14,7 @@ TEST(CardNameIndex, LowerCasedNamesWithAmbiguityForGood) {
       {"na_01_a_o_n_1", {"가나", "あい", "Foo"}},
       {"na_01_a_o_n_2", {"Same", "Same", ""}},       // one name twice: counted once
       {"na_01_a_o_n_3", {"Case", "case", "Other"}},  // two names that lower alike: ambiguous
-      {"na_01_a_o_n_4", {"다라", "", "FOO"}},          // shares "foo" with the first card
+      {"na_01_a_o_n_4", {"다라", "", "FOO"}},        // shares "foo" with the first card
       {"na_01_a_o_n_5", {"Ä", "", ""}},
   };
   const CardNameIndex index = build_card_name_index(table);

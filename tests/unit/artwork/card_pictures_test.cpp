@@ -109,16 +109,20 @@ TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
     std::map<std::string, std::string> files;
   };
   const std::vector<Case> cases = {
-      {"smaller, then larger", {{"na_00_basic_a_n_1.png", small}, {"NA-00-BASIC-A-N-1.png", large}},
+      {"smaller, then larger",
+       {{"na_00_basic_a_n_1.png", small}, {"NA-00-BASIC-A-N-1.png", large}},
        {{"na_00_basic_a_n_1.png", large}}},
-      {"larger, then smaller", {{"na_00_basic_a_n_1.png", large}, {"Drift Glimmer.png", small}},
+      {"larger, then smaller",
+       {{"na_00_basic_a_n_1.png", large}, {"Drift Glimmer.png", small}},
        {{"na_00_basic_a_n_1.png", large}}},
-      {"equal sizes: the first stays", {{"a/na_00_basic_a_n_1.png", same_a}, {"b/na_00_basic_a_n_1.png", same_b}},
+      {"equal sizes: the first stays",
+       {{"a/na_00_basic_a_n_1.png", same_a}, {"b/na_00_basic_a_n_1.png", same_b}},
        {{"na_00_basic_a_n_1.png", same_a}}},
       {"two extensions, the second larger: both stay",
        {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}},
        {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}}},
-      {"an empty entry is never written", {{"na_00_basic_a_n_1.png", ""}, {"na_00_basic_a_n_2.png", small}},
+      {"an empty entry is never written",
+       {{"na_00_basic_a_n_1.png", ""}, {"na_00_basic_a_n_2.png", small}},
        {{"na_00_basic_a_n_2.png", small}}},
   };
   for (const auto& test : cases) {

@@ -2,8 +2,8 @@
 // temporary folder that never outlives it.
 #include "artwork/install_commons_art.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -92,10 +92,10 @@ TEST(InstallCommonsArt, AFolderNamedLikeTheArchiveIsIgnoredAndTheArchiveDownload
   EXPECT_TRUE(fixture.temporary_folders().empty());
   // At −1 the download sat in the run's temporary folder.
   const auto& during = fixture.shell.data_folder_at_event.back();
-  EXPECT_EQ(std::ranges::count_if(during, [](const std::string& name) {
-              return name.starts_with(".tmp") && name.ends_with("/download.zip");
-            }),
-            1);
+  EXPECT_EQ(
+      std::ranges::count_if(
+          during, [](const std::string& name) { return name.starts_with(".tmp") && name.ends_with("/download.zip"); }),
+      1);
 }
 
 TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder) {
@@ -122,8 +122,8 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
          write_file(fixture.card_folder, "a file");
        },
        "Not a directory", nlohmann::json::array()},
-      {"no archive in Downloads and no server",
-       [](InstallFixture&) {}, "Couldn't connect to server", nlohmann::json::array()},
+      {"no archive in Downloads and no server", [](InstallFixture&) {}, "Couldn't connect to server",
+       nlohmann::json::array()},
       {"portrait entry that is not a picture",
        [](InstallFixture& fixture) {
          TestZip zip;
@@ -168,7 +168,8 @@ TEST(InstallCommonsArt, AnArchiveInDownloadsThatCannotBeOpenedFailsWithoutADownl
   art_archive().write(fixture.downloads / "kestrava_commons_re.zip");
   Status status = with_descriptors_exhausted([&] { return fixture.run(); });
   ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(), "Too many open files at path \"" + (fixture.downloads / "kestrava_commons_re.zip").string() + "\"");
+  EXPECT_EQ(status.error(),
+            "Too many open files at path \"" + (fixture.downloads / "kestrava_commons_re.zip").string() + "\"");
   EXPECT_TRUE(fixture.shell.events.empty());
   EXPECT_TRUE(fixture.temporary_folders().empty());
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "artwork/install_commons_art.h"
 #include "../support/fake_shell_services.h"
 #include "../support/temp_folder.h"
+#include "artwork/install_commons_art.h"
 
 namespace zephlora::testing {
 

@@ -24,11 +24,16 @@ bool send_all(int connection, const char* data, std::size_t length) {
 
 std::string reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 302:
+      return "Found";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -79,7 +84,8 @@ void LocalHttpServer::answer(int connection) {
     request.append(buffer, static_cast<std::size_t>(received));
   }
   if (++requests_ == 1 && response_.redirect_first) {
-    const std::string moved = "HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved";
+    const std::string moved =
+        "HTTP/1.1 302 Found\r\nLocation: /moved\r\nContent-Length: 5\r\nConnection: close\r\n\r\nmoved";
     send_all(connection, moved.data(), moved.size());
     return;
   }

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "artwork/portrait_square.h"
 #include "../support/temp_folder.h"
+#include "artwork/portrait_square.h"
 #include "test_pictures.h"
 #include "test_zip.h"
 
@@ -28,12 +28,11 @@ TEST(PortraitSquare, WorkedCases) {
     PortraitSquare square;
   };
   const std::vector<Case> cases = {
-      {780, 960, 39, 48, {250, 340, 280}},
-      {780, 960, 36, 12, {220, 0, 280}},   // top -20 limited to 0
-      {500, 600, 31, 25, {109, 67, 179}},  // 198.72 - 89.5 and 156.25 - 89.5 rounded
-      {1000, 100, 38, 14, {437, 0, 100}},  // side 358 limited to the height
-      {2, 2, 39, 48, {1, 1, 1}},           // side 0 raised to 1; 0.5 rounded away from zero
-      {780, 960, 78, 96, {500, 680, 280}}, // limited to the far edges
+      {780, 960, 39, 48, {250, 340, 280}}, {780, 960, 36, 12, {220, 0, 280}},  // top -20 limited to 0
+      {500, 600, 31, 25, {109, 67, 179}},   // 198.72 - 89.5 and 156.25 - 89.5 rounded
+      {1000, 100, 38, 14, {437, 0, 100}},   // side 358 limited to the height
+      {2, 2, 39, 48, {1, 1, 1}},            // side 0 raised to 1; 0.5 rounded away from zero
+      {780, 960, 78, 96, {500, 680, 280}},  // limited to the far edges
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(std::to_string(test.width) + "x" + std::to_string(test.height));

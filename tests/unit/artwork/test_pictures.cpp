@@ -46,7 +46,8 @@ std::string make_png(std::uint32_t width, std::uint32_t height, int channels) {
   return bytes;
 }
 
-std::string encode_png(std::uint32_t width, std::uint32_t height, int channels, const std::vector<std::uint8_t>& pixels) {
+std::string encode_png(std::uint32_t width, std::uint32_t height, int channels,
+                       const std::vector<std::uint8_t>& pixels) {
   std::string bytes;
   stbi_write_png_to_func(append, &bytes, static_cast<int>(width), static_cast<int>(height), channels, pixels.data(),
                          static_cast<int>(width) * channels);
@@ -74,8 +75,8 @@ std::vector<std::uint8_t> decode_pixels(const std::string& bytes) {
   int width = 0;
   int height = 0;
   int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                          &width, &height, &channels, 0);
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &channels, 0);
   if (pixels == nullptr) return {};
   std::vector<std::uint8_t> result(pixels, pixels + std::size_t(width) * height * channels);
   stbi_image_free(pixels);

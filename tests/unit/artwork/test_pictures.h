@@ -10,7 +10,8 @@ namespace zephlora::testing {
 std::string make_png(std::uint32_t width, std::uint32_t height, int channels = 3);
 
 /// A PNG of given pixels (rows without padding).
-std::string encode_png(std::uint32_t width, std::uint32_t height, int channels, const std::vector<std::uint8_t>& pixels);
+std::string encode_png(std::uint32_t width, std::uint32_t height, int channels,
+                       const std::vector<std::uint8_t>& pixels);
 
 /// A JPEG of the given size (RGB).
 std::string make_jpeg(std::uint32_t width, std::uint32_t height);

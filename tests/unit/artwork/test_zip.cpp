@@ -53,7 +53,8 @@ void TestZip::write(const std::filesystem::path& path) const {
                                        static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
     }
   }
-  if (zip_close(archive) != 0) throw std::runtime_error(std::string("cannot write the test archive: ") + zip_strerror(archive));
+  if (zip_close(archive) != 0)
+    throw std::runtime_error(std::string("cannot write the test archive: ") + zip_strerror(archive));
 }
 
 void corrupt_file_bytes(const std::filesystem::path& path, const std::string& marker) {

@@ -1,16 +1,15 @@
 #include "main/import_files.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <set>
 
-#include <gtest/gtest.h>
-
+#include "../support/fake_shell_services.h"
 #include "main/error_text.h"
 #include "main/replay_hash.h"
 #include "replay_test_support.h"
-#include "../support/fake_shell_services.h"
 
 namespace zephlora::testing {
 namespace {
@@ -87,12 +86,14 @@ TEST_F(ImportFilesTest, UnreadableFileStopsTheImport) {
   } cases[] = {
       {outside / "folder.reply", errno_to_text(EISDIR)},
       {outside / "vanished.reply", errno_to_text(ENOENT)},
-      {(outside / "third.reply").string() + std::string(1, '\0') + ".reply", errno_to_text(EINVAL)},  // never the shorter path
+      {(outside / "third.reply").string() + std::string(1, '\0') + ".reply",
+       errno_to_text(EINVAL)},  // never the shorter path
   };
   for (const auto& c : cases) {
     fs::remove_all(imports);
     fs::create_directories(imports);
-    const auto result = import_files(store, shell, std::vector<fs::path>{outside / "first.reply", c.second, outside / "third.reply"});
+    const auto result =
+        import_files(store, shell, std::vector<fs::path>{outside / "first.reply", c.second, outside / "third.reply"});
     ASSERT_FALSE(result.ok()) << c.second;
     EXPECT_EQ(result.error(), c.text);
     EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("first") + ".reply"}) << c.second;

@@ -1,9 +1,8 @@
 #include "main/read_replay.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "main/error_text.h"
 #include "replay_test_support.h"

@@ -1,12 +1,12 @@
 // The replay and zoom commands as the page reaches them: through the command table and the dispatcher.
-#include <future>
-
 #include <gtest/gtest.h>
 
-#include "main/commands.h"
-#include "replay_test_support.h"
-#include "main/error_text.h"
+#include <future>
+
 #include "../support/fake_shell_services.h"
+#include "main/commands.h"
+#include "main/error_text.h"
+#include "replay_test_support.h"
 
 namespace zephlora::testing {
 namespace {

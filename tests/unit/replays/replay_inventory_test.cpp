@@ -1,10 +1,9 @@
 #include "main/replay_inventory.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <set>
-
-#include <gtest/gtest.h>
 
 #include "replay_test_support.h"
 

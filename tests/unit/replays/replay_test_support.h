@@ -1,6 +1,7 @@
 #pragma once
 // A scratch folder with a data folder, its imports folder and a replay folder, for the replay commands.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "../support/temp_folder.h"
 #include "main/reply.h"
 #include "main/store.h"
-#include "../support/temp_folder.h"
 
 namespace zephlora::testing {
 

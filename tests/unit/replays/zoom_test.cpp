@@ -16,14 +16,10 @@ TEST(ZoomedWindowSize, ScalesTheBaseSizeRoundsHalvesUpAndStaysInTheWorkArea) {
     std::uint32_t width, height;
   } cases[] = {
       {75, 1.0, 10'000, 10'000, 1013, 605},  // 1012.5 and 604.5
-      {90, 1.0, 10'000, 10'000, 1215, 725},
-      {100, 1.0, 10'000, 10'000, 1350, 806},
-      {110, 1.0, 10'000, 10'000, 1485, 887},
-      {100, 1.25, 10'000, 10'000, 1688, 1008},
-      {125, 1.25, 10'000, 10'000, 2109, 1259},
-      {200, 1.5, 10'000, 10'000, 4050, 2418},
-      {200, 1.5, 1920, 1040, 1920, 1040},
-      {150, 1.0, 1920, 1040, 1920, 1040},  // 2025 x 1209
+      {90, 1.0, 10'000, 10'000, 1215, 725},    {100, 1.0, 10'000, 10'000, 1350, 806},
+      {110, 1.0, 10'000, 10'000, 1485, 887},   {100, 1.25, 10'000, 10'000, 1688, 1008},
+      {125, 1.25, 10'000, 10'000, 2109, 1259}, {200, 1.5, 10'000, 10'000, 4050, 2418},
+      {200, 1.5, 1920, 1040, 1920, 1040},      {150, 1.0, 1920, 1040, 1920, 1040},  // 2025 x 1209
       {125, 1.0, 1920, 1040, 1688, 1008},
   };
   for (const auto& c : cases) {
@@ -46,14 +42,13 @@ TEST(PositionInsideWorkArea, MovesTheWindowTheLeastToStayInside) {
     WindowSize outer;
     WindowPosition expected;
   } cases[] = {
-      {area, {100, 50}, {1350, 806}, {100, 50}},       // inside: stays
-      {area, {800, 50}, {1350, 806}, {570, 50}},       // past the right edge: right edges meet
-      {area, {100, 500}, {1350, 806}, {100, 234}},     // past the bottom edge
-      {area, {-30, -10}, {1350, 806}, {0, 0}},         // left of and above the area
-      {area, {100, 50}, {1920, 1040}, {0, 0}},         // as large as the area: its top-left corner
-      {area, {300, 200}, {2000, 1100}, {0, 0}},        // larger than the area
-      {offset, {-100, 0}, {1350, 806}, {-1350, 40}},
-      {offset, {-2500, 500}, {1350, 806}, {-1920, 234}},
+      {area, {100, 50}, {1350, 806}, {100, 50}},    // inside: stays
+      {area, {800, 50}, {1350, 806}, {570, 50}},    // past the right edge: right edges meet
+      {area, {100, 500}, {1350, 806}, {100, 234}},  // past the bottom edge
+      {area, {-30, -10}, {1350, 806}, {0, 0}},      // left of and above the area
+      {area, {100, 50}, {1920, 1040}, {0, 0}},      // as large as the area: its top-left corner
+      {area, {300, 200}, {2000, 1100}, {0, 0}},     // larger than the area
+      {offset, {-100, 0}, {1350, 806}, {-1350, 40}}, {offset, {-2500, 500}, {1350, 806}, {-1920, 234}},
   };
   for (const auto& c : cases) {
     const auto placed = position_inside_work_area(c.position, c.outer, c.area);
@@ -82,9 +77,9 @@ TEST(ZoomCommand, ResizesAndMovesTheWindowBackInsideTheWorkArea) {
   EXPECT_EQ(shell.size.height, 1040u);
   EXPECT_EQ(shell.position.x, 0);
   EXPECT_EQ(shell.position.y, 0);
-  EXPECT_EQ(shell.window_calls, (std::vector<std::string>{"set_zoom_factor", "is_maximized", "is_fullscreen",
-                                                    "current_monitor", "set_size", "outer_position",
-                                                    "set_position"}));
+  EXPECT_EQ(shell.window_calls,
+            (std::vector<std::string>{"set_zoom_factor", "is_maximized", "is_fullscreen", "current_monitor", "set_size",
+                                      "outer_position", "set_position"}));
 }
 
 TEST(ZoomCommand, PlacesTheWindowFromTheSizeItIsGivenNotTheSizeItStillHas) {
@@ -139,8 +134,8 @@ TEST(ZoomCommand, MaximisedFullScreenOrMonitorlessWindowOnlyGetsTheFactor) {
 }
 
 TEST(ZoomCommand, AFailingWindowOperationEndsTheCommandWithItsText) {
-  const std::vector<std::string> order = {"set_zoom_factor", "is_maximized", "is_fullscreen", "current_monitor",
-                                          "set_size", "outer_position", "set_position"};
+  const std::vector<std::string> order = {"set_zoom_factor", "is_maximized",   "is_fullscreen", "current_monitor",
+                                          "set_size",        "outer_position", "set_position"};
   for (std::size_t failing = 0; failing < order.size(); ++failing) {
     FakeShellServices shell;
     shell.window_failures[order[failing]] = "window said no";

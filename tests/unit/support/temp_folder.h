@@ -1,5 +1,7 @@
 #pragma once
 // A scratch folder for one test, removed with everything in it when the test ends.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <gtest/gtest.h>
 
 namespace zephlora::testing {
 
