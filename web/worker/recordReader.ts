@@ -187,6 +187,9 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
   let left = 1;
   let inMap = false;
   let isKeyContainer = false;
+  // Every item of a container lies one level deeper than the container, so the nesting test that the full
+  // reader makes before each tag is made once, when a container with items opens.
+  if (depth > maxDepth) throw new ReadFault("Invalid nesting");
   for (;;) {
     if (left === 0) {
       if (isKeyContainer) throw new ReadFault("Invalid map key");
@@ -197,9 +200,16 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
       isKeyContainer = isKeyLevel[level] === 1;
       continue;
     }
-    const isKey = inMap && (left & 1) === 0;
+    let isKey = inMap && (left & 1) === 0;
+    if (isKey && position < end && bytes[position] >= 0xa0 && bytes[position] <= 0xbf) {
+      // A short text key, the common case, taken with its value in one step.
+      const keyEnd = position + 1 + (bytes[position] - 0xa0);
+      if (keyEnd > end) throw truncated();
+      position = keyEnd;
+      left--;
+      isKey = false;
+    }
     left--;
-    if (depth + level > maxDepth) throw new ReadFault("Invalid nesting");
     if (position >= end) throw truncated();
     const tag = bytes[position++];
     if (tag <= 0x7f || tag >= 0xe0) continue;
@@ -291,6 +301,7 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
     }
     if (count >= 0) {
       if (count > end - position) throw new ReadFault("Invalid container size");
+      if (count > 0 && depth + level + 1 > maxDepth) throw new ReadFault("Invalid nesting");
       itemsLeft[level] = left;
       isMapLevel[level] = inMap ? 1 : 0;
       isKeyLevel[level] = isKeyContainer ? 1 : 0;
