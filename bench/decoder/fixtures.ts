@@ -1,5 +1,6 @@
 // The decoder benchmark's replays: six realistic full matches, and one replay of each size from 1 to 6 MiB.
 //   npx tsx bench/decoder/fixtures.ts <folder>     writes them as files (for the benchmark in the web view)
+//                                                  and prints the sets' labels as JSON
 import { writeFileSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,7 +20,7 @@ export function fixtureSets(): FixtureSet[] {
   ];
 }
 
-/** Writes the sets as "<set>-<file>.reply" files, in set order. */
+/** Writes the sets as "<set>-<file>.reply" files. */
 export function writeFixtureSets(folder: string): void {
   mkdirSync(folder, { recursive: true });
   fixtureSets().forEach((set, setIndex) =>
@@ -27,4 +28,7 @@ export function writeFixtureSets(folder: string): void {
   );
 }
 
-if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) writeFixtureSets(process.argv[2]);
+if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
+  writeFixtureSets(process.argv[2]);
+  console.log(JSON.stringify(fixtureSets().map((set) => set.label)));
+}

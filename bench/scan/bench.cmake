@@ -5,9 +5,10 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   set(SCAN_BENCH_PAGE_DIR ${CMAKE_BINARY_DIR}/scan-bench-page)
   file(GLOB_RECURSE SCAN_BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.ts ${CMAKE_SOURCE_DIR}/bench/scan/*.ts)
   add_custom_command(OUTPUT ${SCAN_BENCH_PAGE_DIR}/bench.js ${SCAN_BENCH_PAGE_DIR}/worker.js ${SCAN_BENCH_PAGE_DIR}/index.html
-    COMMAND node ${CMAKE_CURRENT_LIST_DIR}/buildPage.mjs ${SCAN_BENCH_PAGE_DIR}
+    COMMAND node ${CMAKE_SOURCE_DIR}/bench/support/buildBenchPage.mjs ${SCAN_BENCH_PAGE_DIR} "scan benchmark"
+            bench.js=bench/scan/webkitPage.ts worker.js=web/worker/main.ts
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/buildPage.mjs ${SCAN_BENCH_SOURCES})
+    DEPENDS ${CMAKE_SOURCE_DIR}/bench/support/buildBenchPage.mjs ${SCAN_BENCH_SOURCES})
   embed_page(scan_bench_page ${SCAN_BENCH_PAGE_DIR} SCAN_BENCH_PAGE_C FILES index.html bench.js worker.js)
   add_executable(scan_bench ${CMAKE_CURRENT_LIST_DIR}/scan_bench.cpp ${SCAN_BENCH_PAGE_C})
   target_link_libraries(scan_bench PRIVATE zephlora_shell)

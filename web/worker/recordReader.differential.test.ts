@@ -23,20 +23,28 @@ function expectSameOutcome(bytes: Uint8Array): void {
 // ---- bytes written piece by piece: maps with repeated keys and keys of any kind ----------------------------
 
 /** A value to encode, or a map given as pairs (so keys may repeat, be numbers, nil, lists...). */
-type Raw = Plain | ExtData | { pairs: [Raw, Raw][] } | { list: Raw[] };
+type Raw = Plain | ExtData | Pairs | List;
+
+class Pairs {
+  constructor(readonly pairs: [Raw, Raw][]) {}
+}
+
+class List {
+  constructor(readonly list: Raw[]) {}
+}
 
 function header(small: number, tag16: number, count: number): number[] {
   return count < 16 ? [small | count] : [tag16, count >> 8, count & 0xff];
 }
 
 function encodeRaw(value: Raw): Uint8Array {
-  if (value !== null && typeof value === "object" && "pairs" in value) {
+  if (value instanceof Pairs) {
     return concat([Uint8Array.from(header(0x80, 0xde, value.pairs.length)), ...value.pairs.flat().map(encodeRaw)]);
   }
-  if (value !== null && typeof value === "object" && "list" in value) {
+  if (value instanceof List) {
     return concat([Uint8Array.from(header(0x90, 0xdc, value.list.length)), ...value.list.map(encodeRaw)]);
   }
-  return encode(value, { useBigInt64: true });
+  return encode(value as Plain, { useBigInt64: true });
 }
 
 function concat(parts: Uint8Array[]): Uint8Array {
@@ -80,8 +88,8 @@ const replayLike = fc.letrec<{ value: Raw }>((tie) => ({
   value: fc.oneof(
     { depthSize: "small", maxDepth: 6 },
     scalar,
-    fc.array(fc.tuple(key, tie("value")), { maxLength: 7 }).map((pairs): Raw => ({ pairs })),
-    fc.array(tie("value"), { maxLength: 5 }).map((list): Raw => ({ list })),
+    fc.array(fc.tuple(key, tie("value")), { maxLength: 7 }).map((pairs): Raw => new Pairs(pairs)),
+    fc.array(tie("value"), { maxLength: 5 }).map((list): Raw => new List(list)),
   ),
 })).value;
 
@@ -91,7 +99,7 @@ const replayRoot = fc
     fc.constantFrom<Raw>(1_700_000_000, 0, -5, 1.5, "x"),
     fc.array(fc.tuple(key, replayLike), { maxLength: 12 }),
   )
-  .map(([time, pairs]): Raw => ({ pairs: [["Time", time], ["Result", true], ...pairs] }));
+  .map(([time, pairs]): Raw => new Pairs([["Time", time], ["Result", true], ...pairs]));
 
 // ---- realistic matches and their damage ------------------------------------------------------------------
 
@@ -106,18 +114,16 @@ describe("the record reader against the full-tree reader", () => {
     const match = realisticMatch(8, { records: 30 });
     const records = match.Records as Record<string, Plain>[];
     const later = realisticMatch(9, { records: 20 }).Records as Record<string, Plain>[];
-    const withRecords = (...lists: Raw[]): Raw => ({
-      pairs: [...Object.entries(match).filter(([name]) => name !== "Records"), ...lists.map((list): [Raw, Raw] => ["Records", list])],
-    });
-    const emptyCards = (record: Record<string, Plain>): Raw => ({
-      pairs: [...Object.entries(record), ["GameState", { BoardStatus: {}, CardsStatus: [] }]],
-    });
+    const withRecords = (...lists: Raw[]): Raw =>
+      new Pairs([...Object.entries(match).filter(([name]) => name !== "Records"), ...lists.map((list): [Raw, Raw] => ["Records", list])]);
+    const emptyCards = (record: Record<string, Plain>): Raw =>
+      new Pairs([...Object.entries(record), ["GameState", { BoardStatus: {}, CardsStatus: [] }]]);
     const cases: Raw[] = [
       withRecords(records, later),
       withRecords(later, records),
-      withRecords(records, { list: [emptyCards(later[0]), ...later.slice(1)] }),
-      withRecords({ list: [emptyCards(records[0]), ...records.slice(1)] }),
-      withRecords({ list: [{ pairs: [...Object.entries(records[0]), ["GameState", { CardsStatus: [] }]] }, ...records.slice(1)] }),
+      withRecords(records, new List([emptyCards(later[0]), ...later.slice(1)])),
+      withRecords(new List([emptyCards(records[0]), ...records.slice(1)])),
+      withRecords(new List([new Pairs([...Object.entries(records[0]), ["GameState", { CardsStatus: [] }]]), ...records.slice(1)])),
       withRecords(records, "not a list"),
     ];
     for (const replay of cases) expectSameOutcome(encodeRaw(replay));
