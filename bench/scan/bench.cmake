@@ -16,3 +16,12 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
                                                 SCAN_BENCH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(scan_bench zephlora-bridge)
 endif()
+# The first scan of the real program, from start until every replay is listed, beside `cat`, with the web
+# process's CPU time: scripts/with-desktop.sh build/startup_bench [count] [spinner|no-spinner] [fixture folder]
+if(TARGET zephlora_shell AND TARGET zephlora-bridge)
+  add_executable(startup_bench ${CMAKE_CURRENT_LIST_DIR}/startup_bench.cpp ${PAGE_C})
+  target_link_libraries(startup_bench PRIVATE zephlora_shell)
+  target_compile_definitions(startup_bench PRIVATE SCAN_BENCH_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions"
+                                                   SCAN_BENCH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_dependencies(startup_bench zephlora-bridge)
+endif()
