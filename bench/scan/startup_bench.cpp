@@ -174,6 +174,8 @@ struct Run {
   std::vector<ThreadTime> web_threads_at_load;
   std::optional<double> listed_ms;
   std::string probe;
+  /// With ZEPHLORA_BENCH_PROBE: the web process's threads, sampled every second after the page has loaded.
+  std::vector<std::pair<double, std::vector<ThreadTime>>> samples;
   pid_t web_process = 0;
   std::vector<ThreadTime> web_threads;
   double host_seconds = 0;
@@ -240,6 +242,24 @@ void print_figures(const Run& run, double megabytes, double cat_ms) {
   std::printf("  web process CPU until listed          %10.2f s   (after the page had loaded %.2f s; program process %.2f s)\n",
               total(whole), total(scan), run.host_seconds);
   if (!run.probe.empty()) std::printf("  probe: %s\n", run.probe.c_str());
+  if (!run.samples.empty()) {
+    std::printf("  web process CPU by second (s): main, decoder worker, compositor, Skia, llvmpipe (all), other\n");
+    const std::vector<ThreadTime>* before = &run.web_threads_at_load;
+    for (const auto& [at, threads] : run.samples) {
+      double main = 0, worker = 0, compositor = 0, skia = 0, llvmpipe = 0, other = 0;
+      for (const auto& [name, seconds] : by_name(threads, *before)) {
+        double& slot = name == "WebKitWebProces" ? main
+                       : name == "WebCore: Worker" ? worker
+                       : name == "eadedCompositor" ? compositor
+                       : name.starts_with("Skia")   ? skia
+                       : name.starts_with("llvmpipe") ? llvmpipe
+                                                      : other;
+        slot += seconds;
+      }
+      std::printf("    %5.1f s  %5.2f %5.2f %5.2f %5.2f %5.2f %5.2f\n", at, main, worker, compositor, skia, llvmpipe, other);
+      before = &threads;
+    }
+  }
   std::printf("    after the page had loaded, by thread:\n");
   for (std::size_t index = 0; index < scan.size() && index < 10; ++index) {
     if (scan[index].second >= 0.01) std::printf("    %-24s %8.2f s\n", scan[index].first.c_str(), scan[index].second);
@@ -297,6 +317,28 @@ int main(int argc, char** argv) {
       webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), script);
       webkit_user_script_unref(script);
     }
+    if (event == WEBKIT_LOAD_STARTED && std::getenv("ZEPHLORA_BENCH_FEATURES") != nullptr) {
+      // Web view features for an experiment, "Name=1,Other=0" (see webkit_settings_get_all_features).
+      WebKitSettings* settings = webkit_web_view_get_settings(view);
+      WebKitFeatureList* features = webkit_settings_get_all_features();
+      std::string wanted = std::string(",") + std::getenv("ZEPHLORA_BENCH_FEATURES") + ",";
+      for (gsize index = 0; index < webkit_feature_list_get_length(features); ++index) {
+        WebKitFeature* feature = webkit_feature_list_get(features, index);
+        std::string id = webkit_feature_get_identifier(feature);
+        for (const char* value : {"0", "1"}) {
+          if (wanted.find("," + id + "=" + value + ",") != std::string::npos) {
+            webkit_settings_set_feature_enabled(settings, feature, value[0] == '1');
+          }
+        }
+      }
+      webkit_feature_list_unref(features);
+    }
+    if (event == WEBKIT_LOAD_STARTED && std::getenv("ZEPHLORA_BENCH_STYLE") != nullptr) {
+      auto* sheet = webkit_user_style_sheet_new(std::getenv("ZEPHLORA_BENCH_STYLE"), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+      webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view), sheet);
+      webkit_user_style_sheet_unref(sheet);
+    }
     if (event == WEBKIT_LOAD_STARTED && !run.spinner) {
       auto* sheet = webkit_user_style_sheet_new(".replay-spinner { display: none !important; }",
                                                 WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER,
@@ -308,6 +350,17 @@ int main(int argc, char** argv) {
       run.polling = true;
       run.loaded_ms = std::chrono::duration<double, std::milli>(Clock::now() - run.start).count();
       if (pid_t web_process = find_web_process()) run.web_threads_at_load = thread_times(web_process);
+      if (std::getenv("ZEPHLORA_BENCH_PROBE") != nullptr) {
+        g_timeout_add(1000, [](gpointer data) -> gboolean {
+          auto& run = *static_cast<Run*>(data);
+          if (run.listed_ms) return G_SOURCE_REMOVE;
+          if (pid_t web_process = find_web_process()) {
+            double at = std::chrono::duration<double>(Clock::now() - run.start).count();
+            run.samples.emplace_back(at, thread_times(web_process));
+          }
+          return G_SOURCE_CONTINUE;
+        }, &run);
+      }
       poll(run);
     }
   });
