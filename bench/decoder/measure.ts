@@ -21,7 +21,18 @@ export const contenders: Record<string, (bytes: Uint8Array) => unknown> = {
   "record reader": (bytes) => readForRecord(bytes),
   "buildGame on the full tree (before)": (bytes) => recordFromRead(decodeMessagePack(bytes), "BENCH"),
   buildGame: (bytes) => buildGame(bytes, "BENCH"),
+  "record and statistics alone": recordAlone(),
 };
+
+/** The record build over a read made once per file, so that only the build is timed. */
+function recordAlone(): (bytes: Uint8Array) => unknown {
+  const reads = new WeakMap<Uint8Array, ReturnType<typeof readForRecord>>();
+  return (bytes) => {
+    let read = reads.get(bytes);
+    if (read === undefined) reads.set(bytes, (read = readForRecord(bytes)));
+    return recordFromRead(read, "BENCH");
+  };
+}
 
 export type Request =
   | { kind: "setup"; contender: string; sets: Uint8Array[][] }
