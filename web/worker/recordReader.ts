@@ -201,6 +201,26 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
       continue;
     }
     let isKey = inMap && (left & 1) === 0;
+    if (isKey) {
+      // Pairs of a short text key and a scalar value that is whole in its tag byte or a short text, the
+      // bulk of a replay, in a tight loop; anything else (or a pair cut short) goes the general way below.
+      while (left >= 2) {
+        const keyTag = bytes[position];
+        if (keyTag < 0xa0 || keyTag > 0xbf) break;
+        const at = position + 1 + (keyTag - 0xa0);
+        if (at >= end) break;
+        const tag = bytes[at];
+        if (tag <= 0x7f || tag >= 0xe0 || tag === 0xc0 || tag === 0xc2 || tag === 0xc3) {
+          position = at + 1;
+        } else if (tag >= 0xa0 && tag <= 0xbf && at + 1 + (tag - 0xa0) <= end) {
+          position = at + 1 + (tag - 0xa0);
+        } else {
+          break;
+        }
+        left -= 2;
+      }
+      if (left === 0) continue;
+    }
     if (isKey && position < end && bytes[position] >= 0xa0 && bytes[position] <= 0xbf) {
       // A short text key, the common case, taken with its value in one step.
       const keyEnd = position + 1 + (bytes[position] - 0xa0);
