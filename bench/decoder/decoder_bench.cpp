@@ -23,14 +23,8 @@ namespace {
 
 /// Writes the fixture sets into `folder`; returns their labels (null when writing failed).
 nlohmann::json write_fixtures(const fs::path& folder) {
-  std::string command = "cd '" DECODER_BENCH_SOURCE_DIR "' && npx tsx bench/decoder/fixtures.ts '" + folder.string() + "'";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return nullptr;
-  std::string out;
-  char buffer[4096];
-  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
-  if (::pclose(pipe) != 0) return nullptr;
-  return nlohmann::json::parse(out, nullptr, false);
+  auto out = bench::source_command_output(BENCH_SOURCE_DIR, "npx tsx bench/decoder/fixtures.ts '" + folder.string() + "'");
+  return out ? nlohmann::json::parse(*out, nullptr, false) : nlohmann::json(nullptr);
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ int main(int argc, char** argv) {
       .name = "decoder_bench",
       .page = "index.html",
       .root = root,
-      .extension_dir = DECODER_BENCH_EXTENSION_DIR,
+      .extension_dir = BENCH_EXTENSION_DIR,
       .bench_command = [&](Request& request, Responder& respond) {
         if (request.command != "bench_setup") return false;
         respond(nlohmann::json{{"labels", labels}, {"seconds", seconds}});

@@ -6,7 +6,6 @@
 // Run: scripts/with-desktop.sh build/startup_bench [count=1000] [spinner|no-spinner] [fixture folder]
 //   A fixture folder that already holds exactly `count` replays is used as it is (and kept); else the
 //   replays are written into it, or into the scratch folder when none is given.
-#include <dirent.h>
 #include <glib.h>
 #include <webkit2/webkit2.h>
 
@@ -27,6 +26,7 @@
 #include "main/startup.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
+#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -45,9 +45,9 @@ std::vector<fs::path> replay_files(const fs::path& folder) {
 }
 
 bool write_fixtures(const fs::path& folder, int count) {
-  std::string command = "cd '" SCAN_BENCH_SOURCE_DIR "' && npx tsx bench/scan/fixtures.ts '" + folder.string() +
-                        "' " + std::to_string(count) + " 1 > /dev/null";
-  return std::system(command.c_str()) == 0;
+  return bench::source_command_output(BENCH_SOURCE_DIR, "npx tsx bench/scan/fixtures.ts '" + folder.string() + "' " +
+                                                            std::to_string(count) + " 1")
+      .has_value();
 }
 
 /// Milliseconds of one `cat` of all the files, its output discarded.
@@ -303,7 +303,7 @@ int main(int argc, char** argv) {
   auto* application = new shell::Application(std::string(application_id) + ".startupbench" + std::to_string(::getpid()));
   run.application = application;
   shell::WebContextOptions web;
-  web.extension_dir = SCAN_BENCH_EXTENSION_DIR;
+  web.extension_dir = BENCH_EXTENSION_DIR;
   web.website_data_dir = root / "webview-data";
   web.cache_dir = root / "webview-cache";
   application->set_dispatcher([store, application](Request request, Responder respond) {
