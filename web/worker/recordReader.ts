@@ -202,13 +202,21 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
     }
     let isKey = inMap && (left & 1) === 0;
     if (isKey) {
-      // Pairs of a short text key and a simple value (see `simpleEnd`), the bulk of a replay, in a tight
-      // loop; anything else, or a pair cut short, goes the general way below.
-      const innerFits = depth + level + 1 <= maxDepth;
+      // Pairs of a short text key and a scalar value that is whole in its tag byte or a short text, the
+      // bulk of a replay, in a tight loop; anything else (or a pair cut short) goes the general way below.
       while (left >= 2) {
-        const after = simplePairEnd(bytes, position, end, innerFits);
-        if (after < 0) break;
-        position = after;
+        const keyTag = bytes[position];
+        if (keyTag < 0xa0 || keyTag > 0xbf) break;
+        const at = position + 1 + (keyTag - 0xa0);
+        if (at >= end) break;
+        const tag = bytes[at];
+        if (tag <= 0x7f || tag >= 0xe0 || tag === 0xc0 || tag === 0xc2 || tag === 0xc3) {
+          position = at + 1;
+        } else if (tag >= 0xa0 && tag <= 0xbf && at + 1 + (tag - 0xa0) <= end) {
+          position = at + 1 + (tag - 0xa0);
+        } else {
+          break;
+        }
         left -= 2;
       }
       if (left === 0) continue;
@@ -327,47 +335,6 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
     position += length;
     if (isKey && !keyKind) throw new ReadFault("Invalid map key");
   }
-}
-
-/** Whether a tag byte is a whole value: a fixint, nil or a boolean. */
-function isOneByte(tag: number): boolean {
-  return tag <= 0x7f || tag >= 0xe0 || tag === 0xc0 || tag === 0xc2 || tag === 0xc3;
-}
-
-/**
- * Where a pair of a short text key and a simple value that starts at `at` ends, or −1 when the pair is not
- * such a pair or does not fit before `end`. A simple value is a one-byte value, a short text, or (when
- * `innerFits`: its items are within the nesting limit) a short list of one-byte values or a short map of
- * short text keys to one-byte values.
- */
-function simplePairEnd(bytes: Uint8Array, at: number, end: number, innerFits: boolean): number {
-  const keyTag = bytes[at];
-  if (keyTag < 0xa0 || keyTag > 0xbf) return -1;
-  const valueAt = at + 1 + (keyTag - 0xa0);
-  if (valueAt >= end) return -1;
-  const tag = bytes[valueAt];
-  if (isOneByte(tag)) return valueAt + 1;
-  if (tag >= 0xa0 && tag <= 0xbf) return valueAt + 1 + (tag - 0xa0) <= end ? valueAt + 1 + (tag - 0xa0) : -1;
-  if (!innerFits) return -1;
-  if (tag >= 0x90 && tag <= 0x9f) {
-    const stop = valueAt + 1 + (tag - 0x90);
-    if (stop > end) return -1;
-    for (let item = valueAt + 1; item < stop; item++) if (!isOneByte(bytes[item])) return -1;
-    return stop;
-  }
-  if (tag >= 0x80 && tag <= 0x8f) {
-    let item = valueAt + 1;
-    for (let pair = 0; pair < tag - 0x80; pair++) {
-      if (item >= end) return -1;
-      const innerKey = bytes[item];
-      if (innerKey < 0xa0 || innerKey > 0xbf) return -1;
-      item += 1 + (innerKey - 0xa0);
-      if (item >= end || !isOneByte(bytes[item])) return -1;
-      item++;
-    }
-    return item;
-  }
-  return -1;
 }
 
 function truncated(): ReadFault {
