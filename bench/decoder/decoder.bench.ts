@@ -1,53 +1,45 @@
-// Decoder throughput on realistic full matches: the reader against @msgpack/msgpack `decode` and msgpackr
-// `unpack` on the same bytes, and the whole record build. Prints figures; passes or fails nothing.
+// Decoder throughput in Node on realistic full matches and on replays of 1 to 6 MiB: the whole record build
+// (buildGame) and the readers against @msgpack/msgpack's full decode of the same bytes, side by side in one
+// run, each contender in a worker thread of its own. Prints figures; passes or fails nothing. The same in the
+// program's web view (JavaScriptCore): scripts/with-desktop.sh build/decoder_bench
 //
-//   npx tsx bench/decoder/decoder.bench.ts [files=6] [seconds per figure=3]
-import { decode } from "@msgpack/msgpack";
-import { unpack } from "msgpackr";
-import { encodeReplay, realisticMatch } from "../../tests/fixtures/replays";
-import { buildGame } from "../../web/worker/buildGame";
-import { decodeMessagePack } from "../../web/worker/messagePack";
+//   npx tsx bench/decoder/decoder.bench.ts [seconds per figure=3]
+import { build } from "esbuild";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { Worker } from "node:worker_threads";
+import { fixtureSets } from "./fixtures";
+import { baselineName, contenders, measure, type Request } from "./measure";
 
-const fileCount = Number(process.argv[2] ?? 6);
-const seconds = Number(process.argv[3] ?? 3);
-
-const files = Array.from({ length: fileCount }, (_, n) => encodeReplay(realisticMatch(100 + n)));
-const totalBytes = files.reduce((sum, file) => sum + file.length, 0);
-
-let sink = 0;
-const contenders: [string, (bytes: Uint8Array) => unknown][] = [
-  ["reader (decodeMessagePack)", (bytes) => decodeMessagePack(bytes)],
-  ["@msgpack/msgpack decode", (bytes) => decode(bytes, { useBigInt64: true })],
-  ["msgpackr unpack", (bytes) => unpack(bytes)],
-  ["buildGame (read + record)", (bytes) => buildGame(bytes, "BENCH")],
-];
-
-/** Megabytes per second over whole passes through all files, the best of three rounds. */
-function throughput(run: (bytes: Uint8Array) => unknown): number {
-  const pass = () => {
-    for (const file of files) sink += run(file) === undefined ? 0 : 1;
+const seconds = Number(process.argv[2] ?? 3);
+const folder = mkdtempSync(join(tmpdir(), "zephlora-decoder-bench-"));
+const script = join(folder, "contender.mjs");
+const workers: Worker[] = [];
+try {
+  await build({
+    entryPoints: [join(dirname(fileURLToPath(import.meta.url)), "nodeContender.ts")],
+    bundle: true, platform: "node", format: "esm", outfile: script, logLevel: "warning",
+  });
+  const spawn = () => {
+    const worker = new Worker(script);
+    workers.push(worker);
+    worker.on("error", (error) => {
+      console.error(error);
+      process.exit(1);
+    });
+    return (request: Request) =>
+      new Promise<number>((resolve) => {
+        worker.once("message", resolve);
+        worker.postMessage(request);
+      });
   };
-  for (let warm = 0; warm < 3; warm++) pass();
-  let best = 0;
-  for (let round = 0; round < 3; round++) {
-    let passes = 0;
-    const start = performance.now();
-    let elapsed = 0;
-    while (elapsed < (seconds * 1000) / 3) {
-      pass();
-      passes++;
-      elapsed = performance.now() - start;
-    }
-    best = Math.max(best, (passes * totalBytes) / 1e6 / (elapsed / 1000));
-  }
-  return best;
+  console.log(`decoder benchmark, node ${process.version}, one worker thread per contender`);
+  const names = [...Object.keys(contenders), "msgpackr unpack"];
+  for (const line of await measure(fixtureSets(), names, seconds, spawn)) console.log(line);
+  console.log(`(buildGame is the page's whole decode: reader, record and statistics; ${baselineName} only reads)`);
+} finally {
+  await Promise.all(workers.map((worker) => worker.terminate()));
+  rmSync(folder, { recursive: true, force: true });
 }
-
-console.log(`decoder benchmark: ${fileCount} realistic matches, ${(totalBytes / 1e6).toFixed(2)} MB in all ` +
-  `(${files.map((file) => (file.length / 1e6).toFixed(2)).join(", ")} MB), node ${process.version}`);
-const figures = contenders.map(([name, run]) => [name, throughput(run)] as const);
-const reader = figures[0][1];
-for (const [name, figure] of figures) {
-  console.log(`${name.padEnd(30)} ${figure.toFixed(1).padStart(8)} MB/s   reader ÷ this: ${(reader / figure).toFixed(2)}`);
-}
-if (sink < 0) console.log(sink);

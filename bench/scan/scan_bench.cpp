@@ -25,13 +25,10 @@ namespace {
 
 /// Writes `count` fixture replays into `folder` with the fixture builder; returns their size in bytes.
 std::uint64_t write_fixtures(const fs::path& folder, int count, int first_seed) {
-  std::string command = "cd '" SCAN_BENCH_SOURCE_DIR "' && npx tsx bench/scan/fixtures.ts '" + folder.string() + "' " +
-                        std::to_string(count) + " " + std::to_string(first_seed);
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return 0;
-  char line[64] = {};
-  std::uint64_t bytes = std::fgets(line, sizeof line, pipe) ? std::strtoull(line, nullptr, 10) : 0;
-  return ::pclose(pipe) == 0 ? bytes : 0;
+  auto out =
+      bench::source_command_output(BENCH_SOURCE_DIR, "npx tsx bench/scan/fixtures.ts '" + folder.string() + "' " +
+                                                         std::to_string(count) + " " + std::to_string(first_seed));
+  return out ? std::strtoull(out->c_str(), nullptr, 10) : 0;
 }
 
 /// Milliseconds of one `find -printf` over the replay folder and the imports folder, output read whole.
@@ -73,7 +70,7 @@ int main(int argc, char** argv) {
       .name = "scan_bench",
       .page = "index.html",
       .root = root,
-      .extension_dir = SCAN_BENCH_EXTENSION_DIR,
+      .extension_dir = BENCH_EXTENSION_DIR,
       .bench_command =
           [&](Request& request, Responder& respond) {
             const auto& arguments = std::get<nlohmann::json>(request.arguments);

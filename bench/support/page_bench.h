@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "main/application_id.h"
@@ -17,6 +18,17 @@
 #include "shell/web_context.h"
 
 namespace zephlora::bench {
+
+/// Runs a shell command from the source folder (a fixture writer, say); its standard output when it exited 0.
+inline std::optional<std::string> source_command_output(const std::string& source_dir, const std::string& command) {
+  FILE* pipe = ::popen(("cd '" + source_dir + "' && " + command).c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, read);
+  if (::pclose(pipe) != 0) return std::nullopt;
+  return out;
+}
 
 struct PageBench {
   std::string name;            // the program name, and the application id's last part

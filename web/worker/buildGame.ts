@@ -5,14 +5,19 @@ import { botDeck, DeckBuilder, zoneType } from "./decks";
 import { equal, field, isMap, isSet, listField, type Field } from "./fields";
 import type { DeckStatus, GameRecord, MatchResult } from "./gameRecord";
 import { BuildFault, chosenText, goddessText, sidePassesDraft } from "./goddessTexts";
-import { decodeMessagePack, type Value, type ValueMap } from "./messagePack";
+import type { ReadResult, Value, ValueMap } from "./messagePack";
 import { sideMetadata } from "./metadata";
+import { readForRecord } from "./recordReader";
 import { walkRecords } from "./recordWalk";
 
 export type BuildResult = { game: GameRecord } | { error: string };
 
 export function buildGame(bytes: Uint8Array, hash: string): BuildResult {
-  const read = decodeMessagePack(bytes);
+  return recordFromRead(readForRecord(bytes), hash);
+}
+
+/** The record from a read of the replay (the whole tree, or the parts that the record reads). */
+export function recordFromRead(read: ReadResult, hash: string): BuildResult {
   if ("error" in read) return { error: `Error: ${read.error}` };
   try {
     return { game: buildRecord(read.value, hash) };

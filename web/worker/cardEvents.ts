@@ -2,7 +2,7 @@
 // cards, attacks, effects) that tells which card and which player each token move and card move belongs to.
 import type { CardStatRow } from "./gameRecord";
 import { aggregateCardStats } from "./cardStats";
-import { above0, equal, field, identity, idText, isMap, isSet, listField, lookup, type Field } from "./fields";
+import { above0, equal, field, idText, isMap, isSet, listField, lookup, valueKey, type Field } from "./fields";
 import type { Value } from "./messagePack";
 import { ScopeStack, type Scope, type ScopeKind } from "./scopeStack";
 
@@ -59,10 +59,10 @@ class CardEventWalk {
   private readonly allCards: Field;
   private readonly addedCards = new Map<string, string>();
   private readonly owners = new Map<string, Field>();
-  private readonly cardZones = new Map<string, Field>();
-  private readonly tokenZones = new Map<string, Field>();
+  private readonly cardZones = new Map<number | string, Field>();
+  private readonly tokenZones = new Map<number | string, Field>();
   private readonly actions: IndexedAction[] = [];
-  private readonly type5Groups = new Set<string>();
+  private readonly type5Groups = new Set<number | string>();
   private readonly stack = new ScopeStack();
   private declaration: Declaration | undefined;
   private damageRun: DamageRun | undefined;
@@ -91,8 +91,8 @@ class CardEventWalk {
       this.actions.push({ action: action!, index: typeof index === "number" ? index : typeof index === "bigint" ? Number(index) : 0 });
       if (equal(field(action, "ActionType"), 5)) {
         const group = field(action, "Group");
-        const groupIdentity = identity(group);
-        if (isSet(group) && groupIdentity !== undefined) this.type5Groups.add(groupIdentity);
+        const groupKey = valueKey(group);
+        if (isSet(group) && groupKey !== undefined) this.type5Groups.add(groupKey);
       }
     }
   }
@@ -214,8 +214,8 @@ class CardEventWalk {
     const target = matched ? declaration!.target : equal(actor, this.localId) ? this.otherId() : this.localId;
     if (!isSet(target) || equal(target, actor) || (!matched && !isSet(actor))) return;
 
-    const origin = this.tokenZones.get(identity(field(payload, "OriginZoneId")) ?? "");
-    const destination = this.tokenZones.get(identity(field(payload, "TargetZoneId")) ?? "");
+    const origin = zoneOf(this.tokenZones, field(payload, "OriginZoneId"));
+    const destination = zoneOf(this.tokenZones, field(payload, "TargetZoneId"));
     const change = (zoneType: number) => {
       const direction = (isZoneOf(origin, target, zoneType) ? 1 : 0) - (isZoneOf(destination, target, zoneType) ? 1 : 0);
       return direction === 0 ? 0 : moveCount * direction;
@@ -235,8 +235,8 @@ class CardEventWalk {
   }
 
   private cardMove(action: Value, payload: Field, index: number): void {
-    const origin = this.cardZones.get(identity(field(payload, "OriginZoneId")) ?? "");
-    const destination = this.cardZones.get(identity(field(payload, "TargetZoneId")) ?? "");
+    const origin = zoneOf(this.cardZones, field(payload, "OriginZoneId"));
+    const destination = zoneOf(this.cardZones, field(payload, "TargetZoneId"));
     const originType = field(origin, "Type");
     const originPlayer = field(origin, "PlayerId");
     const isCover =
@@ -294,8 +294,8 @@ class CardEventWalk {
   // ---- lookups ----
 
   private isType5Group(group: Field): boolean {
-    const groupIdentity = identity(group);
-    return groupIdentity !== undefined && this.type5Groups.has(groupIdentity);
+    const groupKey = valueKey(group);
+    return groupKey !== undefined && this.type5Groups.has(groupKey);
   }
 
   private ownerOf(card: Field): Field {
@@ -329,11 +329,17 @@ function orZero(value: Field): Field {
   return value === undefined || value === null ? 0 : value;
 }
 
-function indexZones(zones: readonly Value[], into: Map<string, Field>): void {
+function indexZones(zones: readonly Value[], into: Map<number | string, Field>): void {
   for (const entry of zones) {
-    const id = identity(field(entry, "ID"));
+    const id = valueKey(field(entry, "ID"));
     if (id !== undefined) into.set(id, entry);
   }
+}
+
+/** The zone whose `ID` equals the id, or undefined. */
+function zoneOf(zones: Map<number | string, Field>, id: Field): Field {
+  const key = valueKey(id);
+  return key === undefined ? undefined : zones.get(key);
 }
 
 function isZoneOf(tokenZone: Field, player: Field, zoneType: number): boolean {

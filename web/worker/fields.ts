@@ -77,6 +77,16 @@ export function identity(value: Field): string | undefined {
   return text;
 }
 
+/**
+ * A key for maps and sets that two values share exactly when they are equal: a number stands for itself
+ * (maps and sets compare numbers by value, and no identity text is a number), any other value for its
+ * identity text; undefined for a value that equals nothing.
+ */
+export function valueKey(value: Field): number | string | undefined {
+  if (typeof value === "number") return Number.isNaN(value) ? undefined : value;
+  return identity(value);
+}
+
 const structureIdentities = new WeakMap<object, string | undefined>();
 
 function structureIdentity(value: Value[] | ValueMap | Uint8Array): string | undefined {

@@ -7,8 +7,19 @@ export async function handleRequest(request: unknown): Promise<DecodeReply> {
   try {
     const bytes = requestBytes(request);
     if (bytes === undefined) return { error: "Error: The request holds no replay bytes" };
-    const hash = await replayHash(bytes as Uint8Array<ArrayBuffer>);
-    return buildGame(bytes, hash);
+    // The digest runs on the engine's own thread (it takes a copy of the bytes at once) while the record is
+    // built here; the reply waits for both, and a failed digest fails the request as before.
+    const hashing = replayHash(bytes as Uint8Array<ArrayBuffer>);
+    let built: ReturnType<typeof buildGame>;
+    try {
+      built = buildGame(bytes, "");
+    } catch (error) {
+      await hashing;
+      throw error;
+    }
+    const hash = await hashing;
+    if ("game" in built) built.game.Hash = hash;
+    return built;
   } catch (error) {
     return { error: failureText(error) };
   }

@@ -19,13 +19,13 @@ export type ReaderMessage =
 
 export type ReadResult = { value: Value } | { error: ReaderMessage };
 
-const maxDepth = 100;
+export const maxDepth = 100;
 const safeMax = Number.MAX_SAFE_INTEGER;
 const twoTo32 = 4294967296;
 const cachedKeyLength = 16;
 const keyCacheSlots = 512;
 
-class ReadFault {
+export class ReadFault {
   constructor(readonly message: ReaderMessage) {}
 }
 
@@ -42,21 +42,22 @@ export function decodeMessagePack(bytes: Uint8Array): ReadResult {
   }
 }
 
-class Reader {
+/** The reader's position and its steps, shared with readers that build only parts of the tree. */
+export class Reader {
   position = 0;
-  private readonly view: DataView;
+  protected readonly view: DataView;
   private readonly keyCache = {
     lengths: new Uint8Array(keyCacheSlots),
     starts: new Uint32Array(keyCacheSlots),
     texts: new Array<string>(keyCacheSlots).fill(""),
   };
 
-  constructor(private readonly bytes: Uint8Array) {
+  constructor(protected readonly bytes: Uint8Array) {
     this.view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   }
 
   /** Moves past `length` bytes and returns where they start; fails when fewer are left. */
-  private take(length: number): number {
+  protected take(length: number): number {
     const start = this.position;
     if (length > this.bytes.length - start) throw new ReadFault("Truncated MessagePack");
     this.position = start + length;
@@ -141,7 +142,7 @@ class Reader {
     }
   }
 
-  private checkCount(count: number): void {
+  protected checkCount(count: number): void {
     if (count > this.bytes.length - this.position) throw new ReadFault("Invalid container size");
   }
 
@@ -165,7 +166,7 @@ class Reader {
   }
 
   /** A map key: texts as they are, numbers and big integers as their text; anything else fails. */
-  private key(depth: number): string {
+  protected key(depth: number): string {
     if (depth > maxDepth) throw new ReadFault("Invalid nesting");
     const tag = this.bytes[this.position];
     if (tag >= 0xa0 && tag <= 0xbf) {

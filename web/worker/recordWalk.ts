@@ -1,5 +1,5 @@
 // One walk over the records: who went first, the final turn and the local player's closed cycle groups.
-import { above0, equal, field, identity, isSet, type Field } from "./fields";
+import { above0, equal, field, isSet, valueKey, type Field } from "./fields";
 import type { Value } from "./messagePack";
 
 export interface WalkResult {
@@ -13,7 +13,7 @@ export function walkRecords(records: readonly Value[], localId: Field): WalkResu
   let finalTurn: Field;
   let anyAction = false;
   let cycles = 0;
-  const cycleGroups = new Set<string>();
+  const cycleGroups = new Set<number | string>();
 
   for (const record of records) {
     const board = field(field(record, "GameState"), "BoardStatus");
@@ -28,7 +28,7 @@ export function walkRecords(records: readonly Value[], localId: Field): WalkResu
     if (!equal(field(action, "PlayerId"), localId)) continue;
     const type = field(action, "ActionType");
     const reason = field(action, "ActionReason");
-    const group = identity(field(action, "Group"));
+    const group = valueKey(field(action, "Group"));
     if (group === undefined) continue;
     if ((equal(type, 1) && equal(reason, 6)) || (equal(type, 2) && equal(reason, 10003))) {
       cycleGroups.add(group);

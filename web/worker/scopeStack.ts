@@ -1,6 +1,6 @@
 // The card-event engine's stack of scopes, indexed so that finding the nearest scope of a kind by its id or
 // its card costs the same however deep the stack grows.
-import { identity, type Field } from "./fields";
+import { valueKey, type Field } from "./fields";
 
 export type ScopeKind = "pending" | "play" | "attack" | "effect";
 
@@ -11,16 +11,22 @@ export interface Scope {
   actor: Field;
 }
 
+type Key = number | string;
+
 interface Entry extends Scope {
-  idKey: string | undefined;
-  cardKey: string | undefined;
+  idKey: Key | undefined;
+  cardKey: Key | undefined;
 }
+
+/** Per kind: id (or card) -> the positions of such scopes, lowest first. */
+type Index = Record<ScopeKind, Map<Key, number[]>>;
+
+const newIndex = (): Index => ({ pending: new Map(), play: new Map(), attack: new Map(), effect: new Map() });
 
 export class ScopeStack {
   private readonly entries: Entry[] = [];
-  /** kind and id (or card) -> the positions of such scopes, lowest first */
-  private readonly byId = new Map<string, number[]>();
-  private readonly byCard = new Map<string, number[]>();
+  private readonly byId = newIndex();
+  private readonly byCard = newIndex();
 
   get top(): Scope | undefined {
     return this.entries[this.entries.length - 1];
@@ -31,22 +37,24 @@ export class ScopeStack {
   }
 
   push(scope: Scope): void {
-    const entry: Entry = { ...scope, idKey: indexKey(scope.kind, scope.id), cardKey: indexKey(scope.kind, scope.card) };
+    const { kind, id, card, actor } = scope;
+    const entry: Entry = { kind, id, card, actor, idKey: valueKey(id), cardKey: valueKey(card) };
     const position = this.entries.length;
     this.entries.push(entry);
-    if (entry.idKey !== undefined) positions(this.byId, entry.idKey).push(position);
-    if (entry.cardKey !== undefined) positions(this.byCard, entry.cardKey).push(position);
+    if (entry.idKey !== undefined) positions(this.byId[kind], entry.idKey).push(position);
+    if (entry.cardKey !== undefined) positions(this.byCard[kind], entry.cardKey).push(position);
   }
 
   /** The position of the nearest scope of the kind whose id equals `id`, or −1. */
   nearestById(kind: ScopeKind, id: Field): number {
-    return nearest(this.byId, indexKey(kind, id));
+    return nearest(this.byId[kind], valueKey(id));
   }
 
   /** The position of the nearest scope of one of the kinds whose card equals `card`, or −1. */
   nearestByCard(kinds: readonly ScopeKind[], card: Field): number {
     let best = -1;
-    for (const kind of kinds) best = Math.max(best, nearest(this.byCard, indexKey(kind, card)));
+    const key = valueKey(card);
+    for (const kind of kinds) best = Math.max(best, nearest(this.byCard[kind], key));
     return best;
   }
 
@@ -54,31 +62,25 @@ export class ScopeStack {
   truncate(at: number): void {
     for (let position = this.entries.length - 1; position >= at; position--) {
       const entry = this.entries[position];
-      if (entry.idKey !== undefined) this.byId.get(entry.idKey)!.pop();
-      if (entry.cardKey !== undefined) this.byCard.get(entry.cardKey)!.pop();
+      if (entry.idKey !== undefined) this.byId[entry.kind].get(entry.idKey)!.pop();
+      if (entry.cardKey !== undefined) this.byCard[entry.kind].get(entry.cardKey)!.pop();
     }
     this.entries.length = Math.max(0, Math.min(at, this.entries.length));
   }
 
   clear(): void {
     this.entries.length = 0;
-    this.byId.clear();
-    this.byCard.clear();
+    for (const index of [this.byId, this.byCard]) for (const map of Object.values(index)) map.clear();
   }
 }
 
-function indexKey(kind: ScopeKind, value: Field): string | undefined {
-  const text = identity(value);
-  return text === undefined ? undefined : kind + ":" + text;
-}
-
-function positions(index: Map<string, number[]>, key: string): number[] {
+function positions(index: Map<Key, number[]>, key: Key): number[] {
   let list = index.get(key);
   if (list === undefined) index.set(key, (list = []));
   return list;
 }
 
-function nearest(index: Map<string, number[]>, key: string | undefined): number {
+function nearest(index: Map<Key, number[]>, key: Key | undefined): number {
   if (key === undefined) return -1;
   const list = index.get(key);
   return list === undefined || list.length === 0 ? -1 : list[list.length - 1];

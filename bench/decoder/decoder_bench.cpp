@@ -1,0 +1,65 @@
+// The decoder benchmark in the program's own web view: the page's decoder (reader, record and statistics)
+// against @msgpack/msgpack's full decode of the same replays in JavaScriptCore, the engine of the page's
+// decoder worker. The replays reach the page through the real bridge. Prints figures; never passes or fails
+// on time.
+// Run: scripts/with-desktop.sh build/decoder_bench [seconds per figure]
+#include <glib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "main/settings.h"
+#include "main/store.h"
+#include "../support/page_bench.h"
+
+namespace fs = std::filesystem;
+using namespace zephlora;
+
+namespace {
+
+/// Writes the fixture sets into `folder`; returns their labels (null when writing failed).
+nlohmann::json write_fixtures(const fs::path& folder) {
+  auto out = bench::source_command_output(BENCH_SOURCE_DIR, "npx tsx bench/decoder/fixtures.ts '" + folder.string() + "'");
+  return out ? nlohmann::json::parse(*out, nullptr, false) : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 3.0;
+  char pattern[] = "/tmp/zephlora-decoder-bench.XXXXXX";
+  fs::path root = g_mkdtemp(pattern);
+  fs::path replays = root / "replays";
+  fs::create_directories(root / "data" / "imports");
+  nlohmann::json labels = write_fixtures(replays);
+  if (!labels.is_array()) {
+    std::fprintf(stderr, "could not write the fixture replays\n");
+    fs::remove_all(root);
+    return 1;
+  }
+
+  Store store;
+  store.data_dir = root / "data";
+  store.folder = replays;
+  store.settings = default_settings();
+
+  bench::PageBench page_bench{
+      .name = "decoder_bench",
+      .page = "index.html",
+      .root = root,
+      .extension_dir = BENCH_EXTENSION_DIR,
+      .bench_command = [&](Request& request, Responder& respond) {
+        if (request.command != "bench_setup") return false;
+        respond(nlohmann::json{{"labels", labels}, {"seconds", seconds}});
+        return true;
+      },
+      .print_figures = [](const nlohmann::json& result) {
+        for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
+      },
+  };
+  return bench::run_page_bench(store, page_bench);
+}
