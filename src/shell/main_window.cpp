@@ -45,6 +45,10 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  // With compositing, WebKitGTK redraws the whole window with GL on every animation frame, even when only
+  // the small loading indicator moves; without a GPU that GL runs on the CPU and took more than a core
+  // during a scan. The page draws the same without it.
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   // WebKitGTK has no zoom keys of its own; the page handles Ctrl +/-/0 and asks the host to zoom.
 
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
