@@ -25,9 +25,32 @@ export function generateGameData() {
   // 26 goddesses; the word of a goddess is her English name in lower case. Goddesses 15 and 19 have words of
   // six letters, so their fixed portrait entries come out at the archive's fixed length.
   const englishGoddesses = [
-    "Aurelle", "Brisa", "Calyra", "Dovena", "Elowen", "Fenna", "Galvia", "Hestra", "Ilmari", "Jorrin",
-    "Kaelis", "Lumira", "Morwen", "Nyssa", "Orsina", "Pellia", "Quenna", "Rhosyn", "Sefira", "Thalene",
-    "Ulvira", "Vespera", "Wrenna", "Xanthe", "Ysolde", "Zephyne",
+    "Aurelle",
+    "Brisa",
+    "Calyra",
+    "Dovena",
+    "Elowen",
+    "Fenna",
+    "Galvia",
+    "Hestra",
+    "Ilmari",
+    "Jorrin",
+    "Kaelis",
+    "Lumira",
+    "Morwen",
+    "Nyssa",
+    "Orsina",
+    "Pellia",
+    "Quenna",
+    "Rhosyn",
+    "Sefira",
+    "Thalene",
+    "Ulvira",
+    "Vespera",
+    "Wrenna",
+    "Xanthe",
+    "Ysolde",
+    "Zephyne",
   ];
   const words = ["basic", ...englishGoddesses.map((name) => name.toLowerCase())];
   const roster = { ko: [""], en: [""], ja: [""] };
@@ -51,9 +74,30 @@ export function generateGameData() {
     [prefix, nn(goddess), word, form, kind, number].filter((part) => part !== "").join("_");
 
   const alternateForms = [
-    [1, "a1"], [1, "a2"], [2, "a1"], [2, "a2"], [3, "a1"], [4, "a1"], [4, "a2"], [5, "a1"], [5, "a2"],
-    [6, "a1"], [7, "a1"], [8, "a1"], [9, "a1"], [10, "a1"], [10, "a2"], [11, "a1"], [12, "a1"], [13, "a1"],
-    [14, "a1"], [15, "a1"], [16, "a1"], [17, "a1"], [19, "a1"], [22, "a1"],
+    [1, "a1"],
+    [1, "a2"],
+    [2, "a1"],
+    [2, "a2"],
+    [3, "a1"],
+    [4, "a1"],
+    [4, "a2"],
+    [5, "a1"],
+    [5, "a2"],
+    [6, "a1"],
+    [7, "a1"],
+    [8, "a1"],
+    [9, "a1"],
+    [10, "a1"],
+    [10, "a2"],
+    [11, "a1"],
+    [12, "a1"],
+    [13, "a1"],
+    [14, "a1"],
+    [15, "a1"],
+    [16, "a1"],
+    [17, "a1"],
+    [19, "a1"],
+    [22, "a1"],
   ];
 
   // Base cards of every goddess: seven normal, three special. Goddess 26 plays in three forms o1 to o3.
@@ -130,9 +174,38 @@ export function generateGameData() {
   const identities = new Map(); // identity -> [ko, ja, en]
   const usedNames = new Set();
   const englishWords = [
-    "Ember", "Veil", "Thorn", "Lantern", "Mirror", "Tide", "Ash", "Crown", "Whisper", "Gale", "Shard", "Bloom",
-    "Hollow", "Spire", "Cinder", "Frost", "Echo", "Dawn", "Dusk", "Ward", "Lance", "Ribbon", "Petal", "Storm",
-    "Oath", "Rift", "Glimmer", "Harbor", "Sable", "Vigil", "Quill", "Drift",
+    "Ember",
+    "Veil",
+    "Thorn",
+    "Lantern",
+    "Mirror",
+    "Tide",
+    "Ash",
+    "Crown",
+    "Whisper",
+    "Gale",
+    "Shard",
+    "Bloom",
+    "Hollow",
+    "Spire",
+    "Cinder",
+    "Frost",
+    "Echo",
+    "Dawn",
+    "Dusk",
+    "Ward",
+    "Lance",
+    "Ribbon",
+    "Petal",
+    "Storm",
+    "Oath",
+    "Rift",
+    "Glimmer",
+    "Harbor",
+    "Sable",
+    "Vigil",
+    "Quill",
+    "Drift",
   ];
   const sortedKeys = [...cards.keys()].sort(compareCodeUnits);
   for (const card of sortedKeys) {
@@ -163,7 +236,9 @@ export function generateGameData() {
     ...typed.slice(0, 252),
     ...shuffle(sortedKeys.filter((card) => !typed.includes(card) && /_(t|u|f|p)_/.test(card))).slice(0, 14),
   ];
-  const ids = shuffle(Array.from({ length: 822 }, (_, index) => index + 1)).slice(0, 266).sort((a, b) => a - b);
+  const ids = shuffle(Array.from({ length: 822 }, (_, index) => index + 1))
+    .slice(0, 266)
+    .sort((a, b) => a - b);
   const idOrder = shuffle(idKeys);
   const cardIdTable = {};
   ids.forEach((id, index) => {
@@ -174,7 +249,10 @@ export function generateGameData() {
   const portraitIds = [
     ...Array.from({ length: 25 }, (_, index) => nn(index + 1)),
     ...alternateForms.map(([goddess, form]) => `${nn(goddess)}_a${form.slice(1)}`),
-    "16_aa1", "26_o1", "26_o2", "26_o3",
+    "16_aa1",
+    "26_o1",
+    "26_o2",
+    "26_o3",
   ];
   const knownPoints = { "01": [36, 16], "01_a1": [39, 15], "26_o3": [36, 25] };
   // Kept as a list of entries: ids such as "10" would otherwise move ahead of "01" in a JavaScript object.

@@ -15,7 +15,9 @@ import { startStandInHost } from "../bench/scan/standInHost";
 import { writeRealisticReplays } from "../tests/fixtures/replays";
 import { bundlePage, root } from "./page-bundle.mjs";
 
-const { values } = parseArgs({ options: { replays: { type: "string", default: "6" }, screenshot: { type: "string" } } });
+const { values } = parseArgs({
+  options: { replays: { type: "string", default: "6" }, screenshot: { type: "string" } },
+});
 const chromiumPath = "/usr/bin/chromium";
 const pageDir = join(root, "build", "page-alone");
 const types: Record<string, string> = {
@@ -38,10 +40,15 @@ async function buildPageAlone(pageFiles: Record<string, { type: string; body: Bu
     logLevel: "warning",
   });
   for (const name of readdirSync(pageDir)) {
-    pageFiles[name] = { type: types[extname(name)] ?? "application/octet-stream", body: readFileSync(join(pageDir, name)) };
+    pageFiles[name] = {
+      type: types[extname(name)] ?? "application/octet-stream",
+      body: readFileSync(join(pageDir, name)),
+    };
   }
   // The shell places its object before the interface script runs; so does the stand-in's.
-  const index = pageFiles["index.html"].body.toString().replace('<script src="ui.js">', '<script src="stand-in-shell.js"></script>\n    <script src="ui.js">');
+  const index = pageFiles["index.html"].body
+    .toString()
+    .replace('<script src="ui.js">', '<script src="stand-in-shell.js"></script>\n    <script src="ui.js">');
   pageFiles["index.html"] = { type: "text/html", body: index };
 }
 

@@ -27,7 +27,12 @@ export async function bundlePage(outDir, { development = false } = {}) {
     ["web/ui.tsx", "ui.js"],
     ["web/worker/main.ts", "worker.js"],
   ]) {
-    const result = await build({ ...common, entryPoints: [join(root, entry)], outfile: join(outDir, name), format: "iife" });
+    const result = await build({
+      ...common,
+      entryPoints: [join(root, entry)],
+      outfile: join(outDir, name),
+      format: "iife",
+    });
     for (const file of result.outputFiles) outputs.push({ path: file.path, contents: file.contents });
   }
   for (const [from, to] of [

@@ -8,7 +8,7 @@ scripts/setup.sh
 scripts/build.sh
 npm run --silent typecheck
 # The formatting check (C++ and TypeScript): switch on once the one code-wide `scripts/format.sh` commit is in.
-check_formatting=false
+check_formatting=true
 if [ "$check_formatting" = true ]; then scripts/check-format.sh; fi
 npm test
 scripts/with-desktop.sh ctest --test-dir build --output-on-failure -j "$(nproc)"

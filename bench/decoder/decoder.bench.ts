@@ -20,7 +20,11 @@ const workers: Worker[] = [];
 try {
   await build({
     entryPoints: [join(dirname(fileURLToPath(import.meta.url)), "nodeContender.ts")],
-    bundle: true, platform: "node", format: "esm", outfile: script, logLevel: "warning",
+    bundle: true,
+    platform: "node",
+    format: "esm",
+    outfile: script,
+    logLevel: "warning",
   });
   const spawn = () => {
     const worker = new Worker(script);

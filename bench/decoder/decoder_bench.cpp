@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "../support/page_bench.h"
 #include "main/settings.h"
 #include "main/store.h"
-#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -23,7 +22,8 @@ namespace {
 
 /// Writes the fixture sets into `folder`; returns their labels (null when writing failed).
 nlohmann::json write_fixtures(const fs::path& folder) {
-  auto out = bench::source_command_output(BENCH_SOURCE_DIR, "npx tsx bench/decoder/fixtures.ts '" + folder.string() + "'");
+  auto out =
+      bench::source_command_output(BENCH_SOURCE_DIR, "npx tsx bench/decoder/fixtures.ts '" + folder.string() + "'");
   return out ? nlohmann::json::parse(*out, nullptr, false) : nlohmann::json(nullptr);
 }
 
@@ -52,14 +52,16 @@ int main(int argc, char** argv) {
       .page = "index.html",
       .root = root,
       .extension_dir = BENCH_EXTENSION_DIR,
-      .bench_command = [&](Request& request, Responder& respond) {
-        if (request.command != "bench_setup") return false;
-        respond(nlohmann::json{{"labels", labels}, {"seconds", seconds}});
-        return true;
-      },
-      .print_figures = [](const nlohmann::json& result) {
-        for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
-      },
+      .bench_command =
+          [&](Request& request, Responder& respond) {
+            if (request.command != "bench_setup") return false;
+            respond(nlohmann::json{{"labels", labels}, {"seconds", seconds}});
+            return true;
+          },
+      .print_figures =
+          [](const nlohmann::json& result) {
+            for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
+          },
   };
   return bench::run_page_bench(store, page_bench);
 }

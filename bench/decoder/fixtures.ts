@@ -12,7 +12,10 @@ const recordsPerMiB = 540;
 
 export function fixtureSets(): FixtureSet[] {
   return [
-    { label: "realistic full matches", files: Array.from({ length: 6 }, (_, n) => encodeReplay(realisticMatch(100 + n))) },
+    {
+      label: "realistic full matches",
+      files: Array.from({ length: 6 }, (_, n) => encodeReplay(realisticMatch(100 + n))),
+    },
     ...[1, 2, 3, 4, 5, 6].map((mib) => ({
       label: `replay of ${mib} MiB`,
       files: [encodeReplay(realisticMatch(200 + mib, { records: mib * recordsPerMiB }))],

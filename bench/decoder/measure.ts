@@ -35,8 +35,7 @@ function recordAlone(): (bytes: Uint8Array) => unknown {
 }
 
 export type Request =
-  | { kind: "setup"; contender: string; sets: Uint8Array[][] }
-  | { kind: "round"; set: number; ms: number };
+  { kind: "setup"; contender: string; sets: Uint8Array[][] } | { kind: "round"; set: number; ms: number };
 
 /** A contender's worker: the sets arrive once, then each round asks for ms per MiB over one set. */
 export function serveContender(
@@ -73,9 +72,15 @@ export type Ask = (request: Request) => Promise<number>;
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Runs the named contenders over every set and returns the printed lines. */
-export async function measure(sets: FixtureSet[], names: string[], secondsPerFigure: number, spawn: (name: string) => Ask): Promise<string[]> {
+export async function measure(
+  sets: FixtureSet[],
+  names: string[],
+  secondsPerFigure: number,
+  spawn: (name: string) => Ask,
+): Promise<string[]> {
   const asks = names.map(spawn);
-  for (const [index, ask] of asks.entries()) await ask({ kind: "setup", contender: names[index], sets: sets.map((set) => set.files) });
+  for (const [index, ask] of asks.entries())
+    await ask({ kind: "setup", contender: names[index], sets: sets.map((set) => set.files) });
   const rounds = 9;
   const roundMs = (secondsPerFigure * 1000) / rounds;
   const lines: string[] = [];
@@ -83,17 +88,22 @@ export async function measure(sets: FixtureSet[], names: string[], secondsPerFig
     for (const ask of asks) await ask({ kind: "round", set: setIndex, ms: 2 * roundMs });
     const perMb: number[][] = names.map(() => []);
     for (let round = 0; round < rounds; round++) {
-      for (const [index, ask] of asks.entries()) perMb[index].push(await ask({ kind: "round", set: setIndex, ms: roundMs }));
+      for (const [index, ask] of asks.entries())
+        perMb[index].push(await ask({ kind: "round", set: setIndex, ms: roundMs }));
     }
     const figures = perMb.map(median);
     const baseline = figures[names.indexOf(baselineName)];
     const megabytes = set.files.reduce((sum, file) => sum + file.length, 0) / 1048576;
-    lines.push(`${set.label}: ${set.files.length} files, ${megabytes.toFixed(2)} MiB ` +
-      `(${set.files.map((file) => (file.length / 1048576).toFixed(2)).join(", ")} MiB)`);
+    lines.push(
+      `${set.label}: ${set.files.length} files, ${megabytes.toFixed(2)} MiB ` +
+        `(${set.files.map((file) => (file.length / 1048576).toFixed(2)).join(", ")} MiB)`,
+    );
     names.forEach((name, index) => {
       const ms = figures[index];
-      lines.push(`  ${name.padEnd(36)} ${ms.toFixed(2).padStart(7)} ms/MiB ${(1000 / ms).toFixed(0).padStart(6)} MiB/s   ` +
-        `speed vs ${baselineName}: ${(baseline / ms).toFixed(2)}x`);
+      lines.push(
+        `  ${name.padEnd(36)} ${ms.toFixed(2).padStart(7)} ms/MiB ${(1000 / ms).toFixed(0).padStart(6)} MiB/s   ` +
+          `speed vs ${baselineName}: ${(baseline / ms).toFixed(2)}x`,
+      );
     });
   }
   return lines;

@@ -33,6 +33,8 @@ export function reportLines(result: ScanBenchResult): string[] {
     `no-change scan (median of ${result.noChangeMs.length})   ${fixed(noChange)} ${fixed(noChange / count, 4)}`,
     `  baseline find -printf        ${fixed(find)} ${fixed(find / count, 4)}              ratio ${(noChange / find).toFixed(2)}x (target <= 3x)`,
     `scan with one new file         ${fixed(result.oneNew.ms)} ${fixed(result.oneNew.readMs, 2)} read ${fixed(result.oneNew.decodeMs, 2)} decode   listed ${result.oneNew.listed}`,
-    ...(first.failures > 0 ? [`FAILED DECODES in the first scan: ${first.failures}, first: ${first.firstFailure}`] : []),
+    ...(first.failures > 0
+      ? [`FAILED DECODES in the first scan: ${first.failures}, first: ${first.firstFailure}`]
+      : []),
   ];
 }

@@ -18,7 +18,6 @@ const root = join(dirname(fileURLToPath(import.meta.url)), "../..");
 const count = Number(process.argv[2] ?? 1000);
 const repeats = 15;
 
-
 async function main() {
   const work = mkdtempSync(join(tmpdir(), "zephlora-scan-bench-"));
   const replayFolder = join(work, "replays");
@@ -60,7 +59,9 @@ async function main() {
       const findMs: number[] = [];
       for (let i = 0; i < repeats; i++) {
         const start = performance.now();
-        const result = spawnSync("find", [replayFolder, importsFolder, "-printf", "%p %s %T@\n"], { stdio: ["ignore", "pipe", "inherit"] });
+        const result = spawnSync("find", [replayFolder, importsFolder, "-printf", "%p %s %T@\n"], {
+          stdio: ["ignore", "pipe", "inherit"],
+        });
         findMs.push(performance.now() - start);
         if (result.status !== 0) throw new Error("find failed");
       }
@@ -68,7 +69,17 @@ async function main() {
       const oneNew = await scan();
       const baselines = await page.evaluate(() => (globalThis as any).bench.baselines() as Promise<BaselineFigures>);
       const engine = "headless Chromium, stand-in host over HTTP on 127.0.0.1";
-      for (const line of reportLines({ engine, count, bytes: written.bytes, first, noChangeMs, findMs, oneNew, baselines })) console.log(line);
+      for (const line of reportLines({
+        engine,
+        count,
+        bytes: written.bytes,
+        first,
+        noChangeMs,
+        findMs,
+        oneNew,
+        baselines,
+      }))
+        console.log(line);
     } finally {
       await browser.close();
       server.close();

@@ -16,17 +16,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "../support/page_bench.h"
 #include "main/commands.h"
 #include "main/startup.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
-#include "../support/page_bench.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -204,7 +203,8 @@ void on_listed_count(GObject* view, GAsyncResult* result, gpointer data) {
     run.application->exit(0);
     return;
   }
-  g_timeout_add_once(50, [](gpointer data) { poll(*static_cast<Run*>(data)); }, data);
+  g_timeout_add_once(
+      50, [](gpointer data) { poll(*static_cast<Run*>(data)); }, data);
 }
 
 /// CPU seconds by thread name, less those of `before` (threads are matched by name).
@@ -235,12 +235,13 @@ void print_figures(const Run& run, double megabytes, double cat_ms) {
   std::printf("  time from start until all are listed  %10.0f ms  (%.2f ms per replay, %.2f ms per MiB)\n",
               *run.listed_ms, *run.listed_ms / run.count, *run.listed_ms / megabytes);
   std::printf("  cat of the same files                 %10.1f ms  ratio %.1fx\n", cat_ms, *run.listed_ms / cat_ms);
-  std::printf("  of which after the page had loaded    %10.0f ms  (%.2f ms per replay)\n", *run.listed_ms - run.loaded_ms,
-              (*run.listed_ms - run.loaded_ms) / run.count);
+  std::printf("  of which after the page had loaded    %10.0f ms  (%.2f ms per replay)\n",
+              *run.listed_ms - run.loaded_ms, (*run.listed_ms - run.loaded_ms) / run.count);
   auto whole = by_name(run.web_threads);
   auto scan = by_name(run.web_threads, run.web_threads_at_load);
-  std::printf("  web process CPU until listed          %10.2f s   (after the page had loaded %.2f s; program process %.2f s)\n",
-              total(whole), total(scan), run.host_seconds);
+  std::printf(
+      "  web process CPU until listed          %10.2f s   (after the page had loaded %.2f s; program process %.2f s)\n",
+      total(whole), total(scan), run.host_seconds);
   if (!run.probe.empty()) std::printf("  probe: %s\n", run.probe.c_str());
   if (!run.samples.empty()) {
     std::printf("  web process CPU by second (s): main, decoder worker, compositor, Skia, llvmpipe (all), other\n");
@@ -248,15 +249,16 @@ void print_figures(const Run& run, double megabytes, double cat_ms) {
     for (const auto& [at, threads] : run.samples) {
       double main = 0, worker = 0, compositor = 0, skia = 0, llvmpipe = 0, other = 0;
       for (const auto& [name, seconds] : by_name(threads, *before)) {
-        double& slot = name == "WebKitWebProces" ? main
-                       : name == "WebCore: Worker" ? worker
-                       : name == "eadedCompositor" ? compositor
-                       : name.starts_with("Skia")   ? skia
+        double& slot = name == "WebKitWebProces"      ? main
+                       : name == "WebCore: Worker"    ? worker
+                       : name == "eadedCompositor"    ? compositor
+                       : name.starts_with("Skia")     ? skia
                        : name.starts_with("llvmpipe") ? llvmpipe
                                                       : other;
         slot += seconds;
       }
-      std::printf("    %5.1f s  %5.2f %5.2f %5.2f %5.2f %5.2f %5.2f\n", at, main, worker, compositor, skia, llvmpipe, other);
+      std::printf("    %5.1f s  %5.2f %5.2f %5.2f %5.2f %5.2f %5.2f\n", at, main, worker, compositor, skia, llvmpipe,
+                  other);
       before = &threads;
     }
   }
@@ -300,7 +302,8 @@ int main(int argc, char** argv) {
   run.spinner = spinner;
   run.start = Clock::now();
   Store* store = open_journal_profile_or_exit().release();
-  auto* application = new shell::Application(std::string(application_id) + ".startupbench" + std::to_string(::getpid()));
+  auto* application =
+      new shell::Application(std::string(application_id) + ".startupbench" + std::to_string(::getpid()));
   run.application = application;
   shell::WebContextOptions web;
   web.extension_dir = BENCH_EXTENSION_DIR;
@@ -334,8 +337,9 @@ int main(int argc, char** argv) {
       webkit_feature_list_unref(features);
     }
     if (event == WEBKIT_LOAD_STARTED && std::getenv("ZEPHLORA_BENCH_STYLE") != nullptr) {
-      auto* sheet = webkit_user_style_sheet_new(std::getenv("ZEPHLORA_BENCH_STYLE"), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
+      auto* sheet =
+          webkit_user_style_sheet_new(std::getenv("ZEPHLORA_BENCH_STYLE"), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                      WEBKIT_USER_STYLE_LEVEL_AUTHOR, nullptr, nullptr);
       webkit_user_content_manager_add_style_sheet(webkit_web_view_get_user_content_manager(view), sheet);
       webkit_user_style_sheet_unref(sheet);
     }
@@ -351,15 +355,18 @@ int main(int argc, char** argv) {
       run.loaded_ms = std::chrono::duration<double, std::milli>(Clock::now() - run.start).count();
       if (pid_t web_process = find_web_process()) run.web_threads_at_load = thread_times(web_process);
       if (std::getenv("ZEPHLORA_BENCH_PROBE") != nullptr) {
-        g_timeout_add(1000, [](gpointer data) -> gboolean {
-          auto& run = *static_cast<Run*>(data);
-          if (run.listed_ms) return G_SOURCE_REMOVE;
-          if (pid_t web_process = find_web_process()) {
-            double at = std::chrono::duration<double>(Clock::now() - run.start).count();
-            run.samples.emplace_back(at, thread_times(web_process));
-          }
-          return G_SOURCE_CONTINUE;
-        }, &run);
+        g_timeout_add(
+            1000,
+            [](gpointer data) -> gboolean {
+              auto& run = *static_cast<Run*>(data);
+              if (run.listed_ms) return G_SOURCE_REMOVE;
+              if (pid_t web_process = find_web_process()) {
+                double at = std::chrono::duration<double>(Clock::now() - run.start).count();
+                run.samples.emplace_back(at, thread_times(web_process));
+              }
+              return G_SOURCE_CONTINUE;
+            },
+            &run);
       }
       poll(run);
     }

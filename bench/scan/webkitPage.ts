@@ -18,7 +18,15 @@ async function run(): Promise<string[]> {
   await callHost("bench_add_file");
   const oneNew = await bench.scan();
   const baselines = await bench.baselines();
-  return reportLines({ engine: `WebKitGTK (the program's web view, real bridge and host)`, ...setup, first, noChangeMs, findMs, oneNew, baselines });
+  return reportLines({
+    engine: `WebKitGTK (the program's web view, real bridge and host)`,
+    ...setup,
+    first,
+    noChangeMs,
+    findMs,
+    oneNew,
+    baselines,
+  });
 }
 
 run().then(

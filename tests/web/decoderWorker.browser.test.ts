@@ -20,11 +20,15 @@ let page: Page;
 
 beforeAll(async () => {
   if (!existsSync(workerScript)) throw new Error("out/worker.js is missing: run `npm run build` first");
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", args: ["--no-sandbox"] });
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+    args: ["--no-sandbox"],
+  });
   const context = await browser.newContext();
   await context.route(`${origin}/**`, async (route) => {
     const path = new URL(route.request().url()).pathname;
-    if (path === "/worker.js") return route.fulfill({ body: readFileSync(workerScript), contentType: "text/javascript" });
+    if (path === "/worker.js")
+      return route.fulfill({ body: readFileSync(workerScript), contentType: "text/javascript" });
     const replay = replays.get(path);
     if (replay) return route.fulfill({ body: Buffer.from(replay), contentType: "application/octet-stream" });
     return route.fulfill({ body: "<!doctype html><title>worker test</title>", contentType: "text/html" });

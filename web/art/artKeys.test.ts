@@ -32,7 +32,10 @@ describe("cardKeyByName", () => {
 });
 
 describe("artKeyForPath", () => {
-  const keyFor = createArtKeyForPath(buildCardKeyByName({ ...names, na_01_lyra_o_n_1: ["가나", "あい", "Other"] }), alias);
+  const keyFor = createArtKeyForPath(
+    buildCardKeyByName({ ...names, na_01_lyra_o_n_1: ["가나", "あい", "Other"] }),
+    alias,
+  );
   const keyByName = createArtKeyForPath(buildCardKeyByName(names), alias);
 
   it.each([

@@ -45,8 +45,16 @@ describe("matchArtFiles", () => {
   });
 
   it.each([
-    ["the edition base beats a match after removing the number, whatever the set", ["re_01_lyra_o_n_2", "re_01_lyra_o_n_1_s3"], "re_01_lyra_o_n_1_s3"],
-    ["between equal bases, the borrower's set wins over a shorter key", ["re_01_lyra_o_n_1", "na_01_lyra_o_n_1_s10"], "na_01_lyra_o_n_1_s10"],
+    [
+      "the edition base beats a match after removing the number, whatever the set",
+      ["re_01_lyra_o_n_2", "re_01_lyra_o_n_1_s3"],
+      "re_01_lyra_o_n_1_s3",
+    ],
+    [
+      "between equal bases, the borrower's set wins over a shorter key",
+      ["re_01_lyra_o_n_1", "na_01_lyra_o_n_1_s10"],
+      "na_01_lyra_o_n_1_s10",
+    ],
     ["then the shorter key", ["na_01_lyra_o_n_1_s10", "na_01_lyra_o_n_1_s5"], "na_01_lyra_o_n_1_s5"],
     ["then the collation", ["na_01_lyra_o_n_1_s7", "na_01_lyra_o_n_1_s5"], "na_01_lyra_o_n_1_s5"],
     ["a number match counts across sets only", ["na_01_lyra_o_n_2", "re_01_lyra_o_n_2"], "re_01_lyra_o_n_2"],

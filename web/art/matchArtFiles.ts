@@ -22,7 +22,10 @@ function lendsTo(lender: string, borrower: string): "base" | "number" | undefine
   const lenderBase = editionBase(lender);
   const borrowerBase = editionBase(borrower);
   if (lenderBase === borrowerBase) return "base";
-  if (setPrefix(lender) !== setPrefix(borrower) && lenderBase.replace(finalNumber, "") === borrowerBase.replace(finalNumber, "")) {
+  if (
+    setPrefix(lender) !== setPrefix(borrower) &&
+    lenderBase.replace(finalNumber, "") === borrowerBase.replace(finalNumber, "")
+  ) {
     return "number";
   }
   return undefined;

@@ -26,7 +26,10 @@ function harness(images = "") {
     if (command === "art_files") return files instanceof Error ? Promise.reject(files.message) : Promise.resolve(files);
     return Promise.reject(`unexpected ${command}`);
   };
-  const matchArtFiles = (paths: string[]): ArtIndex => ({ paths: Object.fromEntries(paths.map((p) => [p, p])), editions: {} });
+  const matchArtFiles = (paths: string[]): ArtIndex => ({
+    paths: Object.fromEntries(paths.map((p) => [p, p])),
+    editions: {},
+  });
   const art = createArtPreparation({ callHost, state, notifyChanged, matchArtFiles });
   return {
     art,

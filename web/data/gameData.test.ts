@@ -136,11 +136,15 @@ describe("table structure", () => {
   it("portraits: the 53 ids with face points inside the served range", () => {
     const ids = [...readSource("portraits.json").matchAll(/^"([^"]+)":\[(\d+),(\d+)\]/gm)];
     expect(ids).toHaveLength(53);
-    const alternate = "01_a1 01_a2 02_a1 02_a2 03_a1 04_a1 04_a2 05_a1 05_a2 06_a1 07_a1 08_a1 09_a1 10_a1 10_a2 11_a1 12_a1 13_a1 14_a1 15_a1 16_a1 17_a1 19_a1 22_a1";
+    const alternate =
+      "01_a1 01_a2 02_a1 02_a2 03_a1 04_a1 04_a2 05_a1 05_a2 06_a1 07_a1 08_a1 09_a1 10_a1 10_a2 11_a1 12_a1 13_a1 14_a1 15_a1 16_a1 17_a1 19_a1 22_a1";
     const expected = [
       ...Array.from({ length: 25 }, (_, index) => String(index + 1).padStart(2, "0")),
       ...alternate.split(" "),
-      "16_aa1", "26_o1", "26_o2", "26_o3",
+      "16_aa1",
+      "26_o1",
+      "26_o2",
+      "26_o3",
     ];
     expect(ids.map((match) => match[1])).toEqual(expected);
     for (const [, , x, y] of ids) {

@@ -3,7 +3,6 @@ import { WorkerShim } from "../library/testing/workerShim";
 import { decodeHandler, replayBytes } from "../library/testing/replays";
 import { standInPage } from "./testing/standInPage";
 
-
 async function started() {
   const t = standInPage(new WorkerShim(decodeHandler));
   await t.page.startup;
@@ -30,7 +29,15 @@ describe("appApi.state", () => {
     const snapshot = await t.page.appApi.state();
 
     expect(Object.keys(snapshot)).toEqual([
-      "folder", "settings", "games", "replayLoading", "keys", "editions", "artStatus", "downloadMB", "locale",
+      "folder",
+      "settings",
+      "games",
+      "replayLoading",
+      "keys",
+      "editions",
+      "artStatus",
+      "downloadMB",
+      "locale",
     ]);
     expect(snapshot).toMatchObject({
       folder: "/replays",
@@ -83,13 +90,16 @@ describe("appApi.folder and images", () => {
     expect(t.state.games).toHaveLength(1);
   });
 
-  it.each(["folder", "images"] as const)("%s with a cancelled dialog reads, saves and scans nothing", async (method) => {
-    const t = await started();
-    t.host.answers.set("choose_folder", () => null);
-    await t.page.appApi[method]();
-    expect(t.host.calls.map((call) => call.command)).toEqual(["choose_folder"]);
-    expect(t.notifications.count).toBe(0);
-  });
+  it.each(["folder", "images"] as const)(
+    "%s with a cancelled dialog reads, saves and scans nothing",
+    async (method) => {
+      const t = await started();
+      t.host.answers.set("choose_folder", () => null);
+      await t.page.appApi[method]();
+      expect(t.host.calls.map((call) => call.command)).toEqual(["choose_folder"]);
+      expect(t.notifications.count).toBe(0);
+    },
+  );
 
   it("a chosen image folder is saved as Images and prepares the art", async () => {
     const t = await started();

@@ -77,7 +77,10 @@ export function createPage(env: PageEnvironment): Page {
   // A failed start-up reaches the views through `state`; the console gets it as well.
   startup.catch(log);
 
-  env.keys.addEventListener("keydown", createZoomKeys({ appConfig: () => state.appConfig, applySettings }) as EventListener);
+  env.keys.addEventListener(
+    "keydown",
+    createZoomKeys({ appConfig: () => state.appConfig, applySettings }) as EventListener,
+  );
 
   const appApi = createAppApi({
     startup,

@@ -35,11 +35,19 @@ describe("applySettings", () => {
     ["a zoom", { Zoom: 125 }, ['configure {"value":{"Zoom":125}}', "config", 'zoom {"value":125}', "changed"]],
     ["a zoom of 0", { Zoom: 0 }, ['configure {"value":{"Zoom":0}}', "config", "changed"]],
     ["a null zoom", { Zoom: null as unknown as number }, ['configure {"value":{"Zoom":null}}', "config", "changed"]],
-    ["sharing turned off", { ShareReplays: false }, ['configure {"value":{"ShareReplays":false}}', "config", "pause", "changed"]],
+    [
+      "sharing turned off",
+      { ShareReplays: false },
+      ['configure {"value":{"ShareReplays":false}}', "config", "pause", "changed"],
+    ],
     ["sharing turned on", { ShareReplays: true }, ['configure {"value":{"ShareReplays":true}}', "config", "changed"]],
     ["sharing null", { ShareReplays: null }, ['configure {"value":{"ShareReplays":null}}', "config", "changed"]],
     ["an empty image folder", { Images: "" }, ['configure {"value":{"Images":""}}', "config", "changed", "prepareArt"]],
-    ["an image folder", { Images: "/pics" }, ['configure {"value":{"Images":"/pics"}}', "config", "changed", "prepareArt"]],
+    [
+      "an image folder",
+      { Images: "/pics" },
+      ['configure {"value":{"Images":"/pics"}}', "config", "changed", "prepareArt"],
+    ],
   ])("for %s saves, reads back and applies in order", async (_name, patch, expected) => {
     const t = setUp();
     await t.applySettings(patch);

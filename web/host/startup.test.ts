@@ -45,20 +45,24 @@ describe("startup", () => {
     ["config", 1, [], 0],
     ["zoom", 2, ["art-progress", "drag-drop"], 0],
     ["art_files", 3, ["art-progress", "drag-drop"], 0],
-  ])("stops at a failed %s: no art preparation, no scan, no timer", async (command, calls, subscriptions, preparations) => {
-    const t = standInPage(new WorkerShim(decodeHandler));
-    t.host.failing.set(command, "The system cannot find the file specified.");
+  ])(
+    "stops at a failed %s: no art preparation, no scan, no timer",
+    async (command, calls, subscriptions, preparations) => {
+      const t = standInPage(new WorkerShim(decodeHandler));
+      t.host.failing.set(command, "The system cannot find the file specified.");
 
-    await expect(t.page.startup).rejects.toBe("The system cannot find the file specified.");
-    await settle();
+      await expect(t.page.startup).rejects.toBe("The system cannot find the file specified.");
+      await settle();
 
-    expect(t.host.calls).toHaveLength(calls);
-    expect(t.subscriptions).toEqual(subscriptions);
-    expect(t.env.art.prepareArt).toHaveBeenCalledTimes(preparations);
-    expect(t.timers).toEqual([]);
-    // Every state call fails with the same failure.
-    for (let i = 0; i < 2; i++) await expect(t.page.appApi.state()).rejects.toBe("The system cannot find the file specified.");
-  });
+      expect(t.host.calls).toHaveLength(calls);
+      expect(t.subscriptions).toEqual(subscriptions);
+      expect(t.env.art.prepareArt).toHaveBeenCalledTimes(preparations);
+      expect(t.timers).toEqual([]);
+      // Every state call fails with the same failure.
+      for (let i = 0; i < 2; i++)
+        await expect(t.page.appApi.state()).rejects.toBe("The system cannot find the file specified.");
+    },
+  );
 
   it("a failed art preparation or first scan does not fail the start-up", async () => {
     const t = standInPage(new WorkerShim(decodeHandler), (env) => {

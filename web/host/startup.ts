@@ -6,7 +6,6 @@ import type { BridgeState } from "./state";
 
 export const scanIntervalMs = 5000;
 
-
 export interface StartupDeps {
   callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
   state: BridgeState;

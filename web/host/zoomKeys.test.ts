@@ -29,12 +29,23 @@ describe("zoomTarget", () => {
 });
 
 describe("zoom keys listener", () => {
-  const config = (Zoom: number): HostConfig => ({ folder: "/r", settings: { Images: "", Language: "en", ShareReplays: null, Zoom } });
+  const config = (Zoom: number): HostConfig => ({
+    folder: "/r",
+    settings: { Images: "", Language: "en", ShareReplays: null, Zoom },
+  });
 
-  function press(init: { key: string; ctrlKey?: boolean; metaKey?: boolean; shiftKey?: boolean }, appConfig?: HostConfig) {
+  function press(
+    init: { key: string; ctrlKey?: boolean; metaKey?: boolean; shiftKey?: boolean },
+    appConfig?: HostConfig,
+  ) {
     const applySettings = vi.fn(async () => {});
     const preventDefault = vi.fn();
-    createZoomKeys({ appConfig: () => appConfig, applySettings })({ ctrlKey: false, metaKey: false, ...init, preventDefault } as unknown as KeyboardEvent);
+    createZoomKeys({ appConfig: () => appConfig, applySettings })({
+      ctrlKey: false,
+      metaKey: false,
+      ...init,
+      preventDefault,
+    } as unknown as KeyboardEvent);
     return { applySettings, preventDefault };
   }
 

@@ -10,7 +10,8 @@ describe("message table", () => {
     expect(Object.keys(messages.en)).toEqual(keys);
     expect(Object.keys(messages.ja)).toEqual(keys);
     for (const language of ["ko", "en", "ja"] as const) {
-      for (const key of keys) expect(messages[language][key as keyof typeof messages.ko], `${language}.${key}`).not.toBe("");
+      for (const key of keys)
+        expect(messages[language][key as keyof typeof messages.ko], `${language}.${key}`).not.toBe("");
     }
   });
 
@@ -23,7 +24,17 @@ describe("message table", () => {
   });
 
   it("holds the record statuses and art states as keys", () => {
-    for (const key of ["complete", "partial", "unknown", "botConfig", "load", "fetchImages", "extractImages", "imagesReady", "imageFailure"]) {
+    for (const key of [
+      "complete",
+      "partial",
+      "unknown",
+      "botConfig",
+      "load",
+      "fetchImages",
+      "extractImages",
+      "imagesReady",
+      "imageFailure",
+    ]) {
       expect(Object.hasOwn(messages.en, key), key).toBe(true);
     }
   });

@@ -56,8 +56,7 @@ const ko = {
   replaySharingQuestion: "케스트라바 리플레이를 공유해 주시겠어요?",
   replaySharingPurpose:
     "동의하면 앱에 표시된 경기의 .reply 파일을 최신순으로 서버에 비공개 전송합니다. 새 경기가 추가될 때도 최근 경기부터 확인하고, 이미 공유한 경기를 만나면 멈춥니다. 보내주신 리플레이는 누구나 무료로 이용할 통계 사이트를 여는 데 큰 도움이 됩니다.",
-  replaySharingOptional:
-    "공유하지 않아도 zephlora는 계속 사용할 수 있어요. 자동 공유는 설정에서 언제든 끌 수 있어요.",
+  replaySharingOptional: "공유하지 않아도 zephlora는 계속 사용할 수 있어요. 자동 공유는 설정에서 언제든 끌 수 있어요.",
   replaySharingSkip: "아니오",
   replaySharingAccept: "동의 (리플레이 공유)",
   copyImage: "클립보드에 복사",
@@ -189,8 +188,7 @@ const ja: Record<MessageKey, string> = {
   replaySharingQuestion: "ケストラヴァのリプレイを共有していただけますか？",
   replaySharingPurpose:
     "同意すると、対戦履歴の .reply ファイルを新しい順にサーバーへ非公開で送信します。対戦が追加されるたびに最新のものから確認し、共有済みの対戦に達したら送信を終了します。リプレイの提供は、どなたでも無料で利用できる統計サイトの開設に大きく役立ちます。",
-  replaySharingOptional:
-    "共有しなくても zephlora は引き続き利用できます。自動共有は設定からいつでも停止できます。",
+  replaySharingOptional: "共有しなくても zephlora は引き続き利用できます。自動共有は設定からいつでも停止できます。",
   replaySharingSkip: "いいえ",
   replaySharingAccept: "同意 (リプレイを共有)",
   copyImage: "クリップボードにコピー",

@@ -250,20 +250,23 @@ describe("what the service reports", () => {
   it.each([
     ["upper case", false],
     ["lower case", true],
-  ])("a duplicateHash in %s for the newest replay marks every pending replay and uploads nothing", async (_name, lower) => {
-    const t = await setUp();
-    t.service.behaviour.lowerCaseHashes = lower;
-    const [newest, middle, oldest] = [await replay(), await replay(), await replay()];
-    t.service.held.set(newest.hash, newest.bytes);
-    await t.sync(newest, middle, oldest);
-    expect(t.service.prepared).toEqual([newest.hash]);
-    expect(t.service.calls).not.toContain("uploads/content");
-    expect(t.retryAt()).toBeNull();
+  ])(
+    "a duplicateHash in %s for the newest replay marks every pending replay and uploads nothing",
+    async (_name, lower) => {
+      const t = await setUp();
+      t.service.behaviour.lowerCaseHashes = lower;
+      const [newest, middle, oldest] = [await replay(), await replay(), await replay()];
+      t.service.held.set(newest.hash, newest.bytes);
+      await t.sync(newest, middle, oldest);
+      expect(t.service.prepared).toEqual([newest.hash]);
+      expect(t.service.calls).not.toContain("uploads/content");
+      expect(t.retryAt()).toBeNull();
 
-    const calls = t.service.calls.length;
-    await t.sync(newest, middle, oldest);
-    expect(t.service.calls.length).toBe(calls);
-  });
+      const calls = t.service.calls.length;
+      await t.sync(newest, middle, oldest);
+      expect(t.service.calls.length).toBe(calls);
+    },
+  );
 
   it("uploads the newer replays and stops at the first one the service holds", async () => {
     const t = await setUp();
@@ -324,19 +327,22 @@ describe("refused requests", () => {
     ["uploads/content", 500, "120", 120],
     ["auth/challenge", 429, "Wed, 21 Oct 2037 07:28:00 GMT", 30],
     ["auth/verify", 401, undefined, 30],
-  ] as const)("%s answered %i with Retry-After %s backs off %i seconds", async (endpoint, status, retryAfter, seconds) => {
-    const t = await setUp();
-    t.service.behaviour.refuse[endpoint] = { status, retryAfter };
-    const r = await replay();
-    await t.sync(r);
-    expect(t.service.calls.at(-1)).toBe(endpoint);
-    expect(t.retryAt()).toBe(t.backedOffBy(seconds));
+  ] as const)(
+    "%s answered %i with Retry-After %s backs off %i seconds",
+    async (endpoint, status, retryAfter, seconds) => {
+      const t = await setUp();
+      t.service.behaviour.refuse[endpoint] = { status, retryAfter };
+      const r = await replay();
+      await t.sync(r);
+      expect(t.service.calls.at(-1)).toBe(endpoint);
+      expect(t.retryAt()).toBe(t.backedOffBy(seconds));
 
-    t.service.behaviour.refuse = {};
-    t.clock.now += seconds * 1000;
-    await t.sync(r);
-    expect(t.service.held.has(r.hash)).toBe(true);
-  });
+      t.service.behaviour.refuse = {};
+      t.clock.now += seconds * 1000;
+      await t.sync(r);
+      expect(t.service.held.has(r.hash)).toBe(true);
+    },
+  );
 
   it("a service that cannot be reached backs off 30 seconds", async () => {
     const t = await setUp();
@@ -351,11 +357,20 @@ describe("the challenge", () => {
   const latin1 = (text: string) => new Uint8Array(Buffer.from(text, "latin1"));
   const join = (...parts: Uint8Array[]) => new Uint8Array(Buffer.concat(parts));
   it.each([
-    ["31 bytes after the prefix", (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}\n`), random.subarray(1))],
-    ["33 bytes after the prefix", (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}\n`), random, random.subarray(0, 1))],
+    [
+      "31 bytes after the prefix",
+      (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}\n`), random.subarray(1)),
+    ],
+    [
+      "33 bytes after the prefix",
+      (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}\n`), random, random.subarray(0, 1)),
+    ],
     ["another tag", (id: string, random: Uint8Array) => join(latin1(`kestrava-replays-v2\n${id}\n`), random)],
     ["another id", (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}x\n`), random.subarray(1))],
-    ["no line feed after the id", (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}`), random, random.subarray(0, 1))],
+    [
+      "no line feed after the id",
+      (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}`), random, random.subarray(0, 1)),
+    ],
   ])("with %s is refused: 30 seconds of back-off, nothing sent after it", async (_name, challenge) => {
     const t = await setUp();
     t.service.behaviour.challenge = challenge;

@@ -59,7 +59,11 @@ export async function prepareUpload(
 }
 
 /** Uploads the gzip bytes with the ticket's token; the reply's body is not read. */
-export async function uploadContent(connection: ServiceConnection, ticketToken: string, gzip: Uint8Array<ArrayBuffer>): Promise<void> {
+export async function uploadContent(
+  connection: ServiceConnection,
+  ticketToken: string,
+  gzip: Uint8Array<ArrayBuffer>,
+): Promise<void> {
   await post(connection, "uploads/content", "application/octet-stream", gzip, ticketToken);
 }
 

@@ -110,7 +110,11 @@ describe("navigation and error bar", () => {
     const api = new FakeApi(snapshot({ replayLoading: true, artStatus: "fetchImages", downloadMB: 12 }));
     const { container } = await shown(api);
     const buttons = [...container.querySelectorAll("nav > button")];
-    expect(buttons.map((b) => b.textContent)).toEqual(["\u21A7 Import replays", "\u25B1 Change folder", "\u21BB Refresh"]);
+    expect(buttons.map((b) => b.textContent)).toEqual([
+      "\u21A7 Import replays",
+      "\u25B1 Change folder",
+      "\u21BB Refresh",
+    ]);
     for (const button of buttons) fireEvent.click(button);
     expect(api.calls).toEqual([["files"], ["folder"], ["refresh"]]);
     const spinner = screen.getByRole("status");
@@ -194,7 +198,9 @@ describe("goddess filter and combinations", () => {
     expect(rows[0].textContent).toContain("Goddess5");
 
     fireEvent.click(filterButtons()[9]);
-    await waitFor(() => expect(container.querySelector(".columns > article:first-child")!.textContent).toContain("No matching games."));
+    await waitFor(() =>
+      expect(container.querySelector(".columns > article:first-child")!.textContent).toContain("No matching games."),
+    );
     expect(container.querySelector(".history")!.children).toHaveLength(1);
     expect(container.querySelector(".columns > article:last-child")!.textContent).toBe("No matching games.");
 

@@ -105,17 +105,36 @@ export function App() {
           {statsPanel({ ...deckHost, statTab, setStatTab }, activeGame)}
           {historyPanel({ looks, setSelectedHash, setExportRequest, now: env.now }, comboGames, activeGame)}
         </div>
-        <article>{activeGame ? [deckView(deckHost, activeGame, 0), deckView(deckHost, activeGame, 1)] : t("noGames")}</article>
+        <article>
+          {activeGame ? [deckView(deckHost, activeGame, 0), deckView(deckHost, activeGame, 1)] : t("noGames")}
+        </article>
       </div>
       {hoverCard && !exportOpen && (
-        <img class="hovercard" src={hoverCard.url} alt="" style={{ left: `${hoverCard.left}px`, top: `${hoverCard.top}px` }} />
+        <img
+          class="hovercard"
+          src={hoverCard.url}
+          alt=""
+          style={{ left: `${hoverCard.left}px`, top: `${hoverCard.top}px` }}
+        />
       )}
-      {(snapshot.settings.ShareReplays === null || snapshot.settings.ShareReplays === undefined) && consentDialog(dialogHost)}
+      {(snapshot.settings.ShareReplays === null || snapshot.settings.ShareReplays === undefined) &&
+        consentDialog(dialogHost)}
       {optionsOpen &&
-        optionsDialog({ ...dialogHost, creditLine: env.creditLine, close: () => setOptionsOpen(false) }, snapshot.settings)}
+        optionsDialog(
+          { ...dialogHost, creditLine: env.creditLine, close: () => setOptionsOpen(false) },
+          snapshot.settings,
+        )}
       {exportRequest &&
         exportDialog(
-          { deck: deckHost, t, creditLine: env.creditLine, sheet, report, exportSheet, close: () => setExportRequest(undefined) },
+          {
+            deck: deckHost,
+            t,
+            creditLine: env.creditLine,
+            sheet,
+            report,
+            exportSheet,
+            close: () => setExportRequest(undefined),
+          },
           exportRequest,
         )}
     </div>

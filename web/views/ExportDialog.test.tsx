@@ -6,7 +6,9 @@ import { FakeApi, game, snapshot, shown } from "./testFixtures";
 afterEach(cleanup);
 
 const names = (element: Element) =>
-  [...element.querySelectorAll(".deckhead .names > span")].map((span) => `${span.textContent}${span.className ? "(dim)" : ""}`);
+  [...element.querySelectorAll(".deckhead .names > span")].map(
+    (span) => `${span.textContent}${span.className ? "(dim)" : ""}`,
+  );
 
 describe("export sheet", () => {
   it("holds one deck, 420 px wide, with its chosen goddesses and only the credit line in the footer", async () => {
@@ -41,7 +43,10 @@ describe("export sheet", () => {
     expect(sheet.style.width).toBe("832px");
     const decks = sheet.firstElementChild!;
     expect(decks.className).toBe("two");
-    expect([...decks.children].map((deck) => deck.firstElementChild!.outerHTML)).toEqual(["<b>My deck</b>", "<b>Opponent deck</b>"]);
+    expect([...decks.children].map((deck) => deck.firstElementChild!.outerHTML)).toEqual([
+      "<b>My deck</b>",
+      "<b>Opponent deck</b>",
+    ]);
     expect(names(decks.children[0])).toEqual(["G Goddess1", "G Goddess2", "G Goddess3(dim)"]);
     expect(names(decks.children[1])).toEqual(["G Goddess4", "G Goddess5", "G Goddess6(dim)"]);
     const footer = sheet.querySelector("footer")!;
@@ -51,7 +56,9 @@ describe("export sheet", () => {
 
 describe("export dialog", () => {
   it("is the only element with both classes; copying renders the sheet, hands it over and closes", async () => {
-    const api = new FakeApi(snapshot({ games: [game()], settings: { Language: "en", Zoom: 100, Images: "", ShareReplays: null } }));
+    const api = new FakeApi(
+      snapshot({ games: [game()], settings: { Language: "en", Zoom: 100, Images: "", ShareReplays: null } }),
+    );
     const rendered: Array<[HTMLElement, unknown]> = [];
     const { container } = await shown(api, {
       renderJpeg: async (element, settings) => {
@@ -62,7 +69,11 @@ describe("export dialog", () => {
     fireEvent.click(container.querySelector(".deckhead .link")!);
     const dialog = await waitFor(() => container.querySelector(".dialog.actions")!);
     expect(container.querySelectorAll(".dialog.actions")).toHaveLength(1);
-    expect([...dialog.querySelectorAll("button")].map((b) => b.textContent)).toEqual(["Copy to clipboard", "Save as JPEG…", "Close"]);
+    expect([...dialog.querySelectorAll("button")].map((b) => b.textContent)).toEqual([
+      "Copy to clipboard",
+      "Save as JPEG…",
+      "Close",
+    ]);
     const frame = container.querySelector(".app-window")!;
     expect([...frame.children].slice(-2).map((child) => child.className)).toEqual(["modal", "export"]);
 
@@ -112,7 +123,9 @@ describe("export dialog", () => {
       };
     });
     fireEvent.click(container.querySelector(".dialog.actions button")!);
-    await waitFor(() => expect(container.querySelector(".error")?.textContent).toBe(`rendered after ${pictures.length} pictures \u00D7`));
+    await waitFor(() =>
+      expect(container.querySelector(".error")?.textContent).toBe(`rendered after ${pictures.length} pictures \u00D7`),
+    );
     expect(api.calls).toEqual([]);
   });
 });

@@ -23,7 +23,11 @@ export function matchSummary(looks: Looks, game: GameRecord): string {
   return [first, cycleTurn, t(resultKey(game))].join(" \u00B7 ");
 }
 
-export function historyPanel(host: HistoryHost, comboGames: GameRecord[], activeGame: GameRecord | undefined): JSX.Element {
+export function historyPanel(
+  host: HistoryHost,
+  comboGames: GameRecord[],
+  activeGame: GameRecord | undefined,
+): JSX.Element {
   const { t, goddessNames } = host.looks;
   const now = host.now();
   return (

@@ -42,10 +42,18 @@ export function TitleBar({ options, website, label }: TitleBarProps) {
       )}
       {env.ownWindowControls && (
         <div class="window-controls">
-          <button aria-label={label("minimizeWindow")} title={label("minimizeWindow")} onClick={run(() => shellWindow.minimize())}>
+          <button
+            aria-label={label("minimizeWindow")}
+            title={label("minimizeWindow")}
+            onClick={run(() => shellWindow.minimize())}
+          >
             {"\u2500"}
           </button>
-          <button aria-label={label("toggleWindow")} title={label("toggleWindow")} onClick={run(() => shellWindow.toggleMaximize())}>
+          <button
+            aria-label={label("toggleWindow")}
+            title={label("toggleWindow")}
+            onClick={run(() => shellWindow.toggleMaximize())}
+          >
             {"\u25A1"}
           </button>
           <button

@@ -24,7 +24,12 @@ export function cardGoddess(key: string): number {
 }
 
 /** The replay's own type for the card when it has an entry (null stays none), else the card-type table's. */
-export function cardType(game: GameRecord, key: string, side: 0 | 1, table: Readonly<Record<string, CardType>>): CardType {
+export function cardType(
+  game: GameRecord,
+  key: string,
+  side: 0 | 1,
+  table: Readonly<Record<string, CardType>>,
+): CardType {
   const types = game.Metadata[side]?.types ?? {};
   if (Object.hasOwn(types, key)) return types[key] ?? null;
   return Object.hasOwn(table, key) ? table[key] : null;
@@ -64,7 +69,10 @@ export function hoverPosition(
  * end an unquoted url() early and drop the whole background; percent-encoded they name the same file.
  */
 export function cssUrl(address: string): string {
-  const escaped = address.replace(/[ \t\n\r\f()'"\\]/g, (char) => `%${char.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`);
+  const escaped = address.replace(
+    /[ \t\n\r\f()'"\\]/g,
+    (char) => `%${char.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0")}`,
+  );
   return `url(${escaped})`;
 }
 
@@ -106,7 +114,13 @@ export function cardStrip(
   };
 
   return (
-    <div key={`${key}${position}`} class="strip" title={tooltip} onMouseEnter={enter} onMouseLeave={() => host.setHoverCard(undefined)}>
+    <div
+      key={`${key}${position}`}
+      class="strip"
+      title={tooltip}
+      onMouseEnter={enter}
+      onMouseLeave={() => host.setHoverCard(undefined)}
+    >
       {looks.goddessFace(cardGoddess(key))}
       <div class="caption" style={{ backgroundImage: url === undefined ? shade : `${shade},${cssUrl(url)}` }}>
         {typeDot(cardType(game, key, side, looks.tables.cardTypes as Record<string, CardType>))}

@@ -6,7 +6,13 @@ import { FakeApi, game, snapshot, shown } from "./testFixtures";
 
 afterEach(cleanup);
 
-const settings = (fields: Partial<UserSettings>): UserSettings => ({ Language: "en", Zoom: 100, Images: "", ShareReplays: false, ...fields });
+const settings = (fields: Partial<UserSettings>): UserSettings => ({
+  Language: "en",
+  Zoom: 100,
+  Images: "",
+  ShareReplays: false,
+  ...fields,
+});
 
 describe("consent dialog", () => {
   it.each([
@@ -63,7 +69,16 @@ describe("options dialog", () => {
       ["en", "English"],
     ]);
     expect(language.value).toBe("system");
-    expect([...zoom.options].map((o) => o.textContent)).toEqual(["75%", "90%", "100%", "110%", "125%", "150%", "175%", "200%"]);
+    expect([...zoom.options].map((o) => o.textContent)).toEqual([
+      "75%",
+      "90%",
+      "100%",
+      "110%",
+      "125%",
+      "150%",
+      "175%",
+      "200%",
+    ]);
     expect(zoom.value).toBe("110");
     const box = dialog().querySelector("input[type=checkbox]") as HTMLInputElement;
     expect(box.checked).toBe(true);
@@ -117,7 +132,11 @@ describe("options dialog", () => {
     expect(container.querySelector(".stats h3")!.textContent).toBe("경기 통계");
     expect(container.querySelector(".deckhead .names")!.textContent).toBe("여 여신1여 여신2");
     expect(dialog().querySelector("option")!.textContent).toBe("시스템 언어");
-    expect([...dialog().querySelector("select")!.options].slice(1).map((o) => o.textContent)).toEqual(["한국어", "日本語", "English"]);
+    expect([...dialog().querySelector("select")!.options].slice(1).map((o) => o.textContent)).toEqual([
+      "한국어",
+      "日本語",
+      "English",
+    ]);
 
     api.notify({ settings: settings({ Language: "system" }), locale: "ja-JP" });
     await waitFor(() => expect(dialog().querySelector("h3")!.textContent).toBe("オプション"));

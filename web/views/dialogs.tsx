@@ -39,7 +39,6 @@ export function consentDialog(host: DialogHost): JSX.Element {
 export const languageChoices = ["system", "ko", "ja", "en"] as const;
 const languageNames: Record<string, string> = { ko: "한국어", ja: "日本語", en: "English" };
 
-
 export interface OptionsHost extends DialogHost {
   creditLine: string;
   close(): void;
@@ -65,15 +64,17 @@ export function optionsDialog(host: OptionsHost, settings: UserSettings): JSX.El
         </label>
         <label>
           {t("zoom")}
-          <select value={String(settings.Zoom)} onChange={(event) => saveSettings(host, { Zoom: Number(selected(event)) })}>
+          <select
+            value={String(settings.Zoom)}
+            onChange={(event) => saveSettings(host, { Zoom: Number(selected(event)) })}
+          >
             {zoomSteps.map((value) => (
               <option key={value} value={String(value)}>{`${value}%`}</option>
             ))}
           </select>
         </label>
         <p>
-          {t("images")}{" "}
-          <button onClick={() => host.report(host.api.images())}>{t("choose")}</button>
+          {t("images")} <button onClick={() => host.report(host.api.images())}>{t("choose")}</button>
           <button onClick={() => saveSettings(host, { Images: "" })}>{t("useAutoImages")}</button>
         </p>
         <button onClick={() => host.report(host.api.link("privacy"))}>{t("replaySharingPrivacy")}</button>
@@ -81,7 +82,9 @@ export function optionsDialog(host: OptionsHost, settings: UserSettings): JSX.El
           <input
             type="checkbox"
             checked={settings.ShareReplays === true}
-            onChange={(event) => saveSettings(host, { ShareReplays: (event.currentTarget as HTMLInputElement).checked })}
+            onChange={(event) =>
+              saveSettings(host, { ShareReplays: (event.currentTarget as HTMLInputElement).checked })
+            }
           />
           {t("replaySharingEnable")}
         </label>

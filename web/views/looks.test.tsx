@@ -8,7 +8,11 @@ import { game, snapshot, tables } from "./testFixtures";
 
 const art = (key: string) => `asset://${key}`;
 const looksWith = (keys: string[], language = "en") =>
-  createLooks(snapshot({ keys, settings: { Language: language, Zoom: 100, Images: "", ShareReplays: false } }), art, tables);
+  createLooks(
+    snapshot({ keys, settings: { Language: language, Zoom: 100, Images: "", ShareReplays: false } }),
+    art,
+    tables,
+  );
 
 function draw(element: JSX.Element): HTMLElement {
   const host = document.createElement("div");
@@ -64,7 +68,12 @@ describe("card strips", () => {
   });
 
   it("takes the replay's type first, its null as unknown, else the table's", () => {
-    const record = game({ Metadata: [{ types: { na_01_alpha_o_n_1: null, na_01_alpha_o_n_2: [3, 0] }, costs: {} }, { types: {}, costs: {} }] });
+    const record = game({
+      Metadata: [
+        { types: { na_01_alpha_o_n_1: null, na_01_alpha_o_n_2: [3, 0] }, costs: {} },
+        { types: {}, costs: {} },
+      ],
+    });
     expect(cardType(record, "na_01_alpha_o_n_1", 0, tables.cardTypes)).toBeNull();
     expect(cardType(record, "na_01_alpha_o_n_2", 0, tables.cardTypes)).toEqual([3, 0]);
     expect(cardType(record, "na_01_alpha_o_n_2", 1, tables.cardTypes)).toEqual([2, 1]);
@@ -91,13 +100,21 @@ describe("card strips", () => {
     const strip = draw(cardStrip(host, game(), "na_02_beta_a1_n_1", 0, 1));
     expect(strip.className).toBe("strip");
     expect(strip.querySelector("strong")!.textContent).toBe("na_02_beta_a1_n_1");
-    expect(strip.getAttribute("title")).toBe("na_02_beta_a1_n_1\nna_02_beta_a1_n_1\nOther edition artwork · nb_02_beta_a1_n_1");
+    expect(strip.getAttribute("title")).toBe(
+      "na_02_beta_a1_n_1\nna_02_beta_a1_n_1\nOther edition artwork · nb_02_beta_a1_n_1",
+    );
     expect(strip.firstElementChild!.getAttribute("src")).toBe("asset://portrait_02_a1");
     const caption = strip.querySelector(".caption") as HTMLElement;
-    expect(caption.getAttribute("style")).toMatch(/linear-gradient\(90deg, ?#000d, ?transparent\), ?url\("?asset:\/\/na_02_beta_a1_n_1"?\)/);
+    expect(caption.getAttribute("style")).toMatch(
+      /linear-gradient\(90deg, ?#000d, ?transparent\), ?url\("?asset:\/\/na_02_beta_a1_n_1"?\)/,
+    );
     expect(caption.querySelector(".metric, .cost")).toBeNull();
 
-    const korean = createLooks(snapshot({ settings: { Language: "ko", Zoom: 100, Images: "", ShareReplays: false } }), art, tables);
+    const korean = createLooks(
+      snapshot({ settings: { Language: "ko", Zoom: 100, Images: "", ShareReplays: false } }),
+      art,
+      tables,
+    );
     const plain = draw(cardStrip({ ...host, looks: korean }, game(), "na_01_alpha_o_n_1", 0, 0, 3, true));
     expect(plain.querySelector("strong")!.textContent).toBe("알파 일");
     expect(plain.getAttribute("title")).toBe("알파 일\nna_01_alpha_o_n_1");
@@ -107,9 +124,15 @@ describe("card strips", () => {
 
   it("keeps the art of a picture whose folder name holds parentheses, a quote or a blank", () => {
     // The shell's asset address encodes each path segment with encodeURIComponent, which leaves ( ) ' alone.
-    const assetUrl = (key: string) => `asset://localhost/home/me/Pictures (2)/it's ${key}.png`.split("/").map((part, index) => (index < 3 ? part : encodeURIComponent(part))).join("/");
+    const assetUrl = (key: string) =>
+      `asset://localhost/home/me/Pictures (2)/it's ${key}.png`
+        .split("/")
+        .map((part, index) => (index < 3 ? part : encodeURIComponent(part)))
+        .join("/");
     const looks = createLooks(snapshot({ keys: ["na_01_alpha_o_n_1"] }), assetUrl, tables);
-    const strip = draw(cardStrip({ looks, exportOpen: false, setHoverCard: () => {} }, game(), "na_01_alpha_o_n_1", 0, 0));
+    const strip = draw(
+      cardStrip({ looks, exportOpen: false, setHoverCard: () => {} }, game(), "na_01_alpha_o_n_1", 0, 0),
+    );
     expect(strip.querySelector(".caption")!.getAttribute("style")).toContain(
       "asset://localhost/home/me/Pictures%20%282%29/it%27s%20na_01_alpha_o_n_1.png",
     );
@@ -117,9 +140,18 @@ describe("card strips", () => {
   });
 
   it.each([
-    [{ left: 700, top: 300 }, { left: 430, top: 160 }],
-    [{ left: 20, top: 2 }, { left: 4, top: 4 }],
-    [{ left: 990, top: 100 }, { left: 680, top: 100 }],
+    [
+      { left: 700, top: 300 },
+      { left: 430, top: 160 },
+    ],
+    [
+      { left: 20, top: 2 },
+      { left: 4, top: 4 },
+    ],
+    [
+      { left: 990, top: 100 },
+      { left: 680, top: 100 },
+    ],
   ])("in a 1000 × 800 window a strip at %j puts the hover card at %j", (box, position) => {
     expect(hoverPosition(box, 1000, 800)).toEqual(position);
   });

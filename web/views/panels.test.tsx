@@ -23,7 +23,11 @@ describe("card statistics", () => {
     expect(tabs.map((tab) => tab.className)).toEqual(["selected", "", "", ""]);
     const [mine, theirs] = [...stats.querySelectorAll(".two > section")];
     expect(mine.querySelector("b")!.textContent).toBe("My cards");
-    expect([...mine.querySelectorAll(".strip strong")].map((n) => n.textContent)).toEqual(["Alpha Two", "Alpha Special", "Alpha One"]);
+    expect([...mine.querySelectorAll(".strip strong")].map((n) => n.textContent)).toEqual([
+      "Alpha Two",
+      "Alpha Special",
+      "Alpha One",
+    ]);
     expect([...mine.querySelectorAll(".strip .metric")].map((n) => n.textContent)).toEqual(["5", "4", "3"]);
     expect(mine.querySelector(".cost")).toBeNull();
     expect(theirs.querySelector("b")!.textContent).toBe("Opponent cards");
@@ -32,9 +36,16 @@ describe("card statistics", () => {
 
   it("keeps equal values in their order and keeps the chosen tab across matches", async () => {
     const first = game({ Cards: cards, MyCandidates: "1,2,3" });
-    const second = game({ Cards: [[0, "na_01_alpha_o_n_2", 0, 0, 0, 1], [0, "na_01_alpha_o_n_1", 0, 0, 0, 1]], MyCandidates: "1,2,3" });
+    const second = game({
+      Cards: [
+        [0, "na_01_alpha_o_n_2", 0, 0, 0, 1],
+        [0, "na_01_alpha_o_n_1", 0, 0, 0, 1],
+      ],
+      MyCandidates: "1,2,3",
+    });
     const { container } = await shown(new FakeApi(snapshot({ games: [first, second] })));
-    const names = () => [...container.querySelectorAll(".stats .two > section:first-child strong")].map((n) => n.textContent);
+    const names = () =>
+      [...container.querySelectorAll(".stats .two > section:first-child strong")].map((n) => n.textContent);
     fireEvent.click(container.querySelectorAll(".stats .tabs button")[2]);
     await waitFor(() => expect(names()).toEqual(["Alpha One", "Alpha Two", "Alpha Special"]));
     fireEvent.click(container.querySelectorAll(".stats .tabs button")[3]);
@@ -63,7 +74,11 @@ describe("match history", () => {
     const history = container.querySelector(".history")!;
     expect(history.querySelector("h3")!.textContent).toBe("Opponent Goddesses");
     const rows = [...history.querySelectorAll(".row")];
-    expect(rows.map((row) => row.querySelector("small.right")!.textContent)).toEqual(["1 day ago", "0 days ago", "5 days ago"]);
+    expect(rows.map((row) => row.querySelector("small.right")!.textContent)).toEqual([
+      "1 day ago",
+      "0 days ago",
+      "5 days ago",
+    ]);
     expect(rows.map((row) => row.querySelector(".sub")!.textContent)).toEqual([
       "Went second · Cycle 4, turn 9 · L",
       "? · Cycle ?, turn ? · Stop",
@@ -97,7 +112,13 @@ describe("match history", () => {
 
 describe("decks", () => {
   it("draws the player's deck first with sections, type summaries and cost badges", async () => {
-    const record = game({ Special: ["na_01_alpha_o_s_1", "na_01_alpha_o_n_1"], Metadata: [{ types: {}, costs: { na_01_alpha_o_s_1: 0 } }, { types: {}, costs: {} }] });
+    const record = game({
+      Special: ["na_01_alpha_o_s_1", "na_01_alpha_o_n_1"],
+      Metadata: [
+        { types: {}, costs: { na_01_alpha_o_s_1: 0 } },
+        { types: {}, costs: {} },
+      ],
+    });
     const { container } = await shown(new FakeApi(snapshot({ games: [record] })));
     const right = container.querySelector(".columns > article:last-child")!;
     const [mine, theirs] = [...right.children];
@@ -105,7 +126,10 @@ describe("decks", () => {
     expect(mine.querySelector(".deckhead .link")!.textContent).toBe("\u{1F4E4} Export");
     expect(mine.querySelector(":scope > small")).toBeNull();
     const sections = [...mine.querySelectorAll("section")];
-    expect(sections.map((s) => s.querySelector(".section")!.firstChild!.textContent)).toEqual(["Normal cards", "Special cards"]);
+    expect(sections.map((s) => s.querySelector(".section")!.firstChild!.textContent)).toEqual([
+      "Normal cards",
+      "Special cards",
+    ]);
     expect(sections[0].querySelector(".section small")!.textContent).toBe(" 1  1 ");
     expect(sections[0].querySelectorAll(".cost")).toHaveLength(0);
     expect([...sections[1].querySelectorAll(".cost")].map((b) => b.textContent)).toEqual(["0", "?"]);
@@ -119,7 +143,11 @@ describe("decks", () => {
     expect(mine.querySelector(":scope > small")!.textContent).toBe("Partially confirmed");
     expect(theirs.querySelector(":scope > small")!.textContent).toBe("AI setup list · deck unconfirmed");
     const sections = [...theirs.querySelectorAll("section")];
-    expect(sections.map((s) => s.querySelector(".section")!.firstChild!.textContent)).toEqual(["Normal cards", "Special cards", "Unavailable"]);
+    expect(sections.map((s) => s.querySelector(".section")!.firstChild!.textContent)).toEqual([
+      "Normal cards",
+      "Special cards",
+      "Unavailable",
+    ]);
     const strip = sections[2].querySelector(".strip")!;
     expect(strip.querySelector("strong")!.textContent).toBe("#812");
     expect(strip.querySelector(".face")!.textContent).toBe("");
@@ -132,7 +160,18 @@ describe("decks", () => {
     Object.defineProperty(window, "innerWidth", { value: 1000, configurable: true });
     Object.defineProperty(window, "innerHeight", { value: 800, configurable: true });
     const strips = [...container.querySelectorAll(".columns > article:last-child .strip")] as HTMLElement[];
-    strips[0].getBoundingClientRect = () => ({ left: 700, top: 300, right: 900, bottom: 332, width: 200, height: 32, x: 700, y: 300, toJSON() {} }) as DOMRect;
+    strips[0].getBoundingClientRect = () =>
+      ({
+        left: 700,
+        top: 300,
+        right: 900,
+        bottom: 332,
+        width: 200,
+        height: 32,
+        x: 700,
+        y: 300,
+        toJSON() {},
+      }) as DOMRect;
     fireEvent.mouseEnter(strips[0]);
     const card = await waitFor(() => container.querySelector(".hovercard") as HTMLImageElement);
     expect(card.getAttribute("src")).toBe("asset://art/na_01_alpha_o_n_1.png");

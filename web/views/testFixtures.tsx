@@ -138,7 +138,12 @@ export function env(api: AppApi, fields: Partial<ViewEnv> = {}): ViewEnv & Windo
   };
   return {
     api,
-    shellWindow: { startDragging: op("startDragging"), minimize: op("minimize"), toggleMaximize: op("toggleMaximize"), close: op("close") },
+    shellWindow: {
+      startDragging: op("startDragging"),
+      minimize: op("minimize"),
+      toggleMaximize: op("toggleMaximize"),
+      close: op("close"),
+    },
     tables,
     ownWindowControls: true,
     websiteUrl: "https://zephlora.example.org",

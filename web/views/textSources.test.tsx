@@ -8,12 +8,28 @@ import { FakeApi, game, shown, snapshot, tables } from "./testFixtures";
 
 afterEach(cleanup);
 
-const fixedTexts = ["ALL", "vs.", "zephlora", "zephlora.example.org", "Commons Licence / Publisher, Illustrator", "한국어", "日本語", "English"];
+const fixedTexts = [
+  "ALL",
+  "vs.",
+  "zephlora",
+  "zephlora.example.org",
+  "Commons Licence / Publisher, Illustrator",
+  "한국어",
+  "日本語",
+  "English",
+];
 
 function allowedIn(language: "ko" | "ja") {
   const escape = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
   const patterns = Object.values(messages[language]).map(
-    (text) => new RegExp(`^${text.split(/\{\d+\}/).map(escape).join(".*")}$`, "s"),
+    (text) =>
+      new RegExp(
+        `^${text
+          .split(/\{\d+\}/)
+          .map(escape)
+          .join(".*")}$`,
+        "s",
+      ),
   );
   const roster = tables.goddessRoster[language];
   const names = new Set([
@@ -40,43 +56,50 @@ function shownTexts(root: Element): string[] {
     for (const attribute of ["title", "aria-label"]) {
       const value = element.getAttribute(attribute);
       // A strip's tooltip holds name, key and edition on lines of their own.
-      if (value !== null) texts.push(...value.split("\n").filter((line) => !/^[a-z]{2}_\d\d_/.test(line) && !line.includes(" · n")));
+      if (value !== null)
+        texts.push(...value.split("\n").filter((line) => !/^[a-z]{2}_\d\d_/.test(line) && !line.includes(" · n")));
     }
   }
   return texts;
 }
 
 describe("text sources", () => {
-  it.each(["ko", "ja"] as const)("in %s every shown text is from the table, a name or a fixed text", async (language) => {
-    const record = game({
-      Status: ["partial", "botConfig"],
-      Unclassified: ["na_01_alpha_o_n_1"],
-      Cards: [[0, "na_01_alpha_o_n_1", 1, 2, 3, 4], [1, "na_02_beta_a1_n_1", 1, 2, 3, 4]],
-      WentFirst: null,
-    });
-    const api = new FakeApi(
-      snapshot({
-        games: [record, game({ Result: "Loss" }), game({ Result: "Draw", MyCandidates: "101,7,9" })],
-        settings: { Language: language, Zoom: 100, Images: "", ShareReplays: null },
-        replayLoading: true,
-        artStatus: "fetchImages",
-        downloadMB: 8,
-        keys: ["na_01_alpha_o_n_1"],
-        editions: { na_01_alpha_o_n_1: "nb_01_alpha_o_n_1" },
-      }),
-    );
-    api.answer = () => Promise.reject("Unknown link");
-    const { container } = await shown(api);
-    fireEvent.click(container.querySelector(".titlebar > button")!);
-    fireEvent.click(container.querySelector(".history .row .link")!);
-    await waitFor(() => expect(container.querySelector(".sheet")).not.toBeNull());
+  it.each(["ko", "ja"] as const)(
+    "in %s every shown text is from the table, a name or a fixed text",
+    async (language) => {
+      const record = game({
+        Status: ["partial", "botConfig"],
+        Unclassified: ["na_01_alpha_o_n_1"],
+        Cards: [
+          [0, "na_01_alpha_o_n_1", 1, 2, 3, 4],
+          [1, "na_02_beta_a1_n_1", 1, 2, 3, 4],
+        ],
+        WentFirst: null,
+      });
+      const api = new FakeApi(
+        snapshot({
+          games: [record, game({ Result: "Loss" }), game({ Result: "Draw", MyCandidates: "101,7,9" })],
+          settings: { Language: language, Zoom: 100, Images: "", ShareReplays: null },
+          replayLoading: true,
+          artStatus: "fetchImages",
+          downloadMB: 8,
+          keys: ["na_01_alpha_o_n_1"],
+          editions: { na_01_alpha_o_n_1: "nb_01_alpha_o_n_1" },
+        }),
+      );
+      api.answer = () => Promise.reject("Unknown link");
+      const { container } = await shown(api);
+      fireEvent.click(container.querySelector(".titlebar > button")!);
+      fireEvent.click(container.querySelector(".history .row .link")!);
+      await waitFor(() => expect(container.querySelector(".sheet")).not.toBeNull());
 
-    const allowed = allowedIn(language);
-    const stray = shownTexts(container).filter((text) => !allowed(text));
-    // The error bar shows the host's failure text untranslated; nothing else may stray.
-    expect(stray).toEqual([]);
-    fireEvent.click(container.querySelector(".modal .dialog button")!);
-    await waitFor(() => expect(container.querySelector(".error")).not.toBeNull());
-    expect(shownTexts(container).filter((text) => !allowed(text))).toEqual(["Unknown link \u00D7"]);
-  });
+      const allowed = allowedIn(language);
+      const stray = shownTexts(container).filter((text) => !allowed(text));
+      // The error bar shows the host's failure text untranslated; nothing else may stray.
+      expect(stray).toEqual([]);
+      fireEvent.click(container.querySelector(".modal .dialog button")!);
+      await waitFor(() => expect(container.querySelector(".error")).not.toBeNull());
+      expect(shownTexts(container).filter((text) => !allowed(text))).toEqual(["Unknown link \u00D7"]);
+    },
+  );
 });

@@ -43,7 +43,19 @@ describe("header", () => {
     const float = encodeReplay({ Time: 0, Result: true });
     // Replace the fixint 0 of Time by a float 64 holding 7.
     const at = float.indexOf(0x00, float.indexOf(0x54));
-    const bytes = Uint8Array.from([...float.subarray(0, at), 0xcb, 0x40, 0x1c, 0, 0, 0, 0, 0, 0, ...float.subarray(at + 1)]);
+    const bytes = Uint8Array.from([
+      ...float.subarray(0, at),
+      0xcb,
+      0x40,
+      0x1c,
+      0,
+      0,
+      0,
+      0,
+      0,
+      0,
+      ...float.subarray(at + 1),
+    ]);
     const result = buildGame(bytes, "H");
     expect("game" in result && result.game.Time).toBe(7);
   });
@@ -55,8 +67,25 @@ describe("header", () => {
 
   it("keeps the hash and lays the fields out in the record's order", () => {
     expect(Object.keys(game(header()))).toEqual([
-      "Hash", "Mine", "Opponent", "MyCandidates", "OpponentCandidates", "IsDraft", "WentFirst", "Cycle", "FinalTurn",
-      "Result", "Normal", "Special", "OtherNormal", "OtherSpecial", "Status", "Unclassified", "Metadata", "Cards", "Time",
+      "Hash",
+      "Mine",
+      "Opponent",
+      "MyCandidates",
+      "OpponentCandidates",
+      "IsDraft",
+      "WentFirst",
+      "Cycle",
+      "FinalTurn",
+      "Result",
+      "Normal",
+      "Special",
+      "OtherNormal",
+      "OtherSpecial",
+      "Status",
+      "Unclassified",
+      "Metadata",
+      "Cards",
+      "Time",
     ]);
     expect(game(header()).Hash).toBe("HASH");
   });
@@ -68,13 +97,24 @@ describe("goddesses and the draft rule", () => {
       LocalPlayerId: 1,
       CharaIds: [3, 1, 102],
       OpponentCharaIds: [4, 5, 6],
-      InitData: { PlayersData: [{ ID: 1, CharaIds: mine }, { ID: 2, CharaIds: opponent }] },
+      InitData: {
+        PlayersData: [
+          { ID: 1, CharaIds: mine },
+          { ID: 2, CharaIds: opponent },
+        ],
+      },
       ...extra,
     });
 
   it("writes candidate and chosen numbers ascending, joined with commas", () => {
     const record = game(drafted([102, 3], [6, 4]));
-    expect(record).toMatchObject({ MyCandidates: "1,3,102", Mine: "3,102", OpponentCandidates: "4,5,6", Opponent: "4,6", IsDraft: true });
+    expect(record).toMatchObject({
+      MyCandidates: "1,3,102",
+      Mine: "3,102",
+      OpponentCandidates: "4,5,6",
+      Opponent: "4,6",
+      IsDraft: true,
+    });
   });
 
   it.each<[string, Plain]>([
@@ -83,22 +123,45 @@ describe("goddesses and the draft rule", () => {
     ["a chosen goddess not among the candidates", drafted([1, 9], [4, 5])],
     ["a missing chosen list (falls back to the three candidates)", drafted(undefined as unknown as Plain, [4, 5])],
     ["a candidate of 0", drafted([1, 3], [4, 5], { CharaIds: [0, 1, 3] })],
-    ["only one PlayersData entry", drafted([1, 3], [4, 5], { InitData: { PlayersData: [{ ID: 1, CharaIds: [1, 3] }] } })],
-    ["three PlayersData entries", drafted([1, 3], [4, 5], {
-      InitData: { PlayersData: [{ ID: 1, CharaIds: [1, 3] }, { ID: 2, CharaIds: [4, 5] }, { ID: 3, CharaIds: [] }] },
-    })],
+    [
+      "only one PlayersData entry",
+      drafted([1, 3], [4, 5], { InitData: { PlayersData: [{ ID: 1, CharaIds: [1, 3] }] } }),
+    ],
+    [
+      "three PlayersData entries",
+      drafted([1, 3], [4, 5], {
+        InitData: {
+          PlayersData: [
+            { ID: 1, CharaIds: [1, 3] },
+            { ID: 2, CharaIds: [4, 5] },
+            { ID: 3, CharaIds: [] },
+          ],
+        },
+      }),
+    ],
   ])("no draft: %s", (_name, replay) => {
     expect(game(JSON.parse(JSON.stringify(replay))).IsDraft).toBe(false);
   });
 
   it("a missing chosen list makes Mine equal MyCandidates", () => {
-    const record = game(header({ LocalPlayerId: 1, CharaIds: [2, 1, 3], InitData: { PlayersData: [{ ID: 1 }, { ID: 2 }] } }));
+    const record = game(
+      header({ LocalPlayerId: 1, CharaIds: [2, 1, 3], InitData: { PlayersData: [{ ID: 1 }, { ID: 2 }] } }),
+    );
     expect(record.Mine).toBe("1,2,3");
     expect(record.Opponent).toBe("");
   });
 
   it("without LocalPlayerId the opponent is player 1", () => {
-    const record = game(header({ InitData: { PlayersData: [{ ID: 1, CharaIds: [7, 8] }, { ID: 2, CharaIds: [9] }] } }));
+    const record = game(
+      header({
+        InitData: {
+          PlayersData: [
+            { ID: 1, CharaIds: [7, 8] },
+            { ID: 2, CharaIds: [9] },
+          ],
+        },
+      }),
+    );
     expect(record.Opponent).toBe("7,8");
   });
 
@@ -111,8 +174,20 @@ describe("goddesses and the draft rule", () => {
 });
 
 describe("decks", () => {
-  const allCards = { "1": "na_01_a_o_n_1", "2": "na_01_a_o_n_2", "3": "na_01_a_o_s_1", "4": "na_02_b_o_n_1", "5": "na_02_b_o_s_1", "9": "" };
-  const zone = (id: number, playerId: number, type: number, cards: number[]) => ({ ID: id, PlayerId: playerId, Type: type, Cards: cards });
+  const allCards = {
+    "1": "na_01_a_o_n_1",
+    "2": "na_01_a_o_n_2",
+    "3": "na_01_a_o_s_1",
+    "4": "na_02_b_o_n_1",
+    "5": "na_02_b_o_s_1",
+    "9": "",
+  };
+  const zone = (id: number, playerId: number, type: number, cards: number[]) => ({
+    ID: id,
+    PlayerId: playerId,
+    Type: type,
+    Cards: cards,
+  });
   const status = (id: number, ownerId: number, zoneId: number) => ({ ID: id, OwnerId: ownerId, Zone: zoneId });
   const withInit = (initData: Record<string, Plain>, records: Plain[] = []) =>
     header({ LocalPlayerId: 1, InitData: { AllCardsData: allCards, ...initData }, Records: records });
@@ -135,10 +210,12 @@ describe("decks", () => {
 
   it("an unresolved id sends the deck to the snapshot, and a short snapshot marks the player", () => {
     const snapshot = [status(4, 2, 20), status(7, 2, 20), status(5, 2, 21)];
-    const match = game(withInit(
-      { CardZones: [zone(20, 2, 257, [4, 7, 8]), zone(21, 2, 261, [5])] },
-      [record0(), record({ index: 1, cardsStatus: snapshot })],
-    ));
+    const match = game(
+      withInit({ CardZones: [zone(20, 2, 257, [4, 7, 8]), zone(21, 2, 261, [5])] }, [
+        record0(),
+        record({ index: 1, cardsStatus: snapshot }),
+      ]),
+    );
     // Ids 7 and 8 resolve to nothing: the resolved list [4] and the snapshot list [4] are equal, so the
     // snapshot list is taken; it holds 1 card where the zone holds 3.
     expect(match.OtherNormal).toEqual(["na_02_b_o_n_1"]);
@@ -147,20 +224,24 @@ describe("decks", () => {
   });
 
   it("the longer of the resolved list and the snapshot list wins", () => {
-    const match = game(withInit(
-      { CardZones: [zone(20, 2, 257, [4, 1, 9]), zone(21, 2, 261, [5])] },
-      [record({ cardsStatus: [status(5, 2, 21)] })],
-    ));
+    const match = game(
+      withInit({ CardZones: [zone(20, 2, 257, [4, 1, 9]), zone(21, 2, 261, [5])] }, [
+        record({ cardsStatus: [status(5, 2, 21)] }),
+      ]),
+    );
     // The empty key of id 9 is not set: it is dropped; [4, 1] is longer than the empty snapshot list.
     expect(match.OtherNormal).toEqual(["na_02_b_o_n_1", "na_01_a_o_n_1"]);
     expect(match.Status[1]).toBe("partial");
   });
 
   it("the snapshot is the first non-empty card-status list", () => {
-    const match = game(withInit(
-      { CardZones: [zone(20, 2, 257, [7]), zone(21, 2, 261, [])] },
-      [record({ cardsStatus: [] }), record({ cardsStatus: [status(4, 2, 20)] }), record({ cardsStatus: [status(1, 2, 20)] })],
-    ));
+    const match = game(
+      withInit({ CardZones: [zone(20, 2, 257, [7]), zone(21, 2, 261, [])] }, [
+        record({ cardsStatus: [] }),
+        record({ cardsStatus: [status(4, 2, 20)] }),
+        record({ cardsStatus: [status(1, 2, 20)] }),
+      ]),
+    );
     expect(match.OtherNormal).toEqual(["na_02_b_o_n_1"]);
   });
 });
@@ -176,7 +257,15 @@ describe("computer-opponent fallback", () => {
   const otherId = Number(entries.find(([, key]) => !key.includes("_n_") && !key.includes("_s_"))![0]);
   const unknownId = [...Array(900).keys()].find((id) => id > 0 && !(String(id) in cardIdTable))!;
   const bot = (version: number, extra: Record<string, Plain> = {}) =>
-    header({ LocalPlayerId: 1, MatchSetting: { Version: version, AiScript: "easy", BotCardList: [normalId, specialId, unknownId, otherId, normalId] }, ...extra });
+    header({
+      LocalPlayerId: 1,
+      MatchSetting: {
+        Version: version,
+        AiScript: "easy",
+        BotCardList: [normalId, specialId, unknownId, otherId, normalId],
+      },
+      ...extra,
+    });
 
   it("version 4117 sorts the configured deck by kind", () => {
     const record = game(bot(4117));
@@ -197,9 +286,15 @@ describe("computer-opponent fallback", () => {
   it.each<[string, Record<string, Plain>]>([
     ["AiScript not set", { MatchSetting: { Version: 4117, AiScript: "", BotCardList: [normalId] } }],
     ["an empty BotCardList", { MatchSetting: { Version: 4117, AiScript: 1, BotCardList: [] } }],
-    ["an opponent deck of its own", {
-      InitData: { AllCardsData: { "1": "na_01_a_o_n_1" }, CardZones: [{ ID: 1, PlayerId: 2, Type: 257, Cards: [1] }] },
-    }],
+    [
+      "an opponent deck of its own",
+      {
+        InitData: {
+          AllCardsData: { "1": "na_01_a_o_n_1" },
+          CardZones: [{ ID: 1, PlayerId: 2, Type: 257, Cards: [1] }],
+        },
+      },
+    ],
   ])("does not apply with %s", (_name, fields) => {
     const record = game(bot(4117, fields));
     expect(record.Unclassified).toEqual([]);
@@ -217,7 +312,10 @@ describe("record walk", () => {
   });
 
   it("the final turn is the last turn above 0, not the largest", () => {
-    const records = [...[1, 2, 3, 4, 5, 6, 7, 8, 9, 8].map((turn) => record({ turn, turnPlayer: 1 })), record({ turn: 0 })];
+    const records = [
+      ...[1, 2, 3, 4, 5, 6, 7, 8, 9, 8].map((turn) => record({ turn, turnPlayer: 1 })),
+      record({ turn: 0 }),
+    ];
     expect(walk(records).FinalTurn).toBe(8);
     expect(walk([record({ turn: 0 })]).FinalTurn).toBeNull();
   });
@@ -255,11 +353,15 @@ describe("record walk", () => {
 describe("metadata", () => {
   const typed = Object.entries(cardTypes)[0];
   const metadata = (cardsStatus: Plain[]) =>
-    game(header({
-      LocalPlayerId: 1,
-      InitData: { AllCardsData: { "1": typed[0], "2": "na_x_o_n_2", "3": "na_x_o_n_3", "4": "na_x_o_n_4", "5": "na_x_o_n_5" } },
-      Records: [record({ cardsStatus })],
-    })).Metadata;
+    game(
+      header({
+        LocalPlayerId: 1,
+        InitData: {
+          AllCardsData: { "1": typed[0], "2": "na_x_o_n_2", "3": "na_x_o_n_3", "4": "na_x_o_n_4", "5": "na_x_o_n_5" },
+        },
+        Records: [record({ cardsStatus })],
+      }),
+    ).Metadata;
 
   it("takes types, sub-types and costs from the snapshot, by owner", () => {
     const [mine, theirs] = metadata([

@@ -21,7 +21,13 @@ const cardZones = [
   { ID: 80, PlayerId: 1, Type: 263 },
   { ID: 81, PlayerId: 1, Type: 259 },
 ];
-const allCards = { "4": "na_02_b_o_n_4", "5": "na_01_a_o_n_5", "6": "na_02_b_o_n_6", "9": "na_01_a_o_s_1", "12": "na_01_a_o_n_2" };
+const allCards = {
+  "4": "na_02_b_o_n_4",
+  "5": "na_01_a_o_n_5",
+  "6": "na_02_b_o_n_6",
+  "9": "na_01_a_o_s_1",
+  "12": "na_01_a_o_n_2",
+};
 
 interface Scenario {
   actions: Plain[];
@@ -44,13 +50,21 @@ function run({ actions, localId = 1, version = 3, cards = allCards, snapshot = [
   return extractCardEvents(read.value, snapshotValue, cardIdTable);
 }
 
-const tokens = (count: number, from: number, to: number, fields: { group?: Plain; reason?: Plain; tokenType?: number } = {}) =>
+const tokens = (
+  count: number,
+  from: number,
+  to: number,
+  fields: { group?: Plain; reason?: Plain; tokenType?: number } = {},
+) =>
   action(2, {
-    group: fields.group ?? 40, reason: fields.reason ?? 10000, playerId: 2,
+    group: fields.group ?? 40,
+    reason: fields.reason ?? 10000,
+    playerId: 2,
     payload: { MoveCount: count, TokenType: fields.tokenType ?? 1, OriginZoneId: from, TargetZoneId: to },
   });
 const attack = (type = 200) => action(type, { payload: { AttackId: 7, SourceCardId: 12, OwnerId: 1 } });
-const declare = (fields: Record<string, Plain> = {}) => action(301, { group: 40, playerId: 2, payload: { DamageReason: 10000, ...fields } });
+const declare = (fields: Record<string, Plain> = {}) =>
+  action(301, { group: 40, playerId: 2, payload: { DamageReason: 10000, ...fields } });
 const announce = (card: number, user = 1) => action(205, { payload: { CardId: card, UserId: user } });
 const use = (card: number, user = 1) => action(206, { payload: { CardId: card, UserId: user } });
 const damage = (events: CardEvent[]) => events.filter((event) => event.kind === "damage");
@@ -111,7 +125,14 @@ describe("damage", () => {
 
   it("actions 11 and 306 flush the run and empty the stack", () => {
     for (const end of [11, 306]) {
-      const { events } = run({ actions: [use(5), tokens(1, A, M, { group: 9, reason: 1 }), action(end), tokens(1, A, M, { group: 9, reason: 1 })] });
+      const { events } = run({
+        actions: [
+          use(5),
+          tokens(1, A, M, { group: 9, reason: 1 }),
+          action(end),
+          tokens(1, A, M, { group: 9, reason: 1 }),
+        ],
+      });
       expect(damage(events)).toEqual([expect.objectContaining({ instance: 5, aura: 1, first: 2, last: 2 })]);
     }
   });
@@ -120,7 +141,10 @@ describe("damage", () => {
     const { events } = run({
       actions: [use(5), tokens(1, A, M, { group: 9, reason: 1 }), use(12), tokens(2, L, M, { group: 9, reason: 1 })],
     });
-    expect(damage(events).map((event) => [event.instance, event.aura, event.life])).toEqual([[5, 1, 0], [12, 0, 2]]);
+    expect(damage(events).map((event) => [event.instance, event.aura, event.life])).toEqual([
+      [5, 1, 0],
+      [12, 0, 2],
+    ]);
   });
 });
 
@@ -142,7 +166,10 @@ describe("scopes, uses and covers", () => {
       ["cover", 1, 4],
       ["cover", 1, 6],
     ]);
-    expect(covered.rows).toEqual([[1, "na_02_b_o_n_4", 0, 0, 0, 1], [1, "na_02_b_o_n_6", 0, 0, 0, 1]]);
+    expect(covered.rows).toEqual([
+      [1, "na_02_b_o_n_4", 0, 0, 0, 1],
+      [1, "na_02_b_o_n_6", 0, 0, 0, 1],
+    ]);
     expect(run({ actions: [cover(3, 31), action(5, { group: 30 })] }).events).toEqual([]);
     expect(run({ actions: [cover(1, 30), action(5, { group: 30 })] }).events).toEqual([]);
   });
@@ -151,10 +178,14 @@ describe("scopes, uses and covers", () => {
     const leave = action(1, { reason: 1, group: 8, payload: { CardIds: [5], OriginZoneId: 80, TargetZoneId: 81 } });
     const move = tokens(1, A, M, { group: 9, reason: 1 });
     // Card 12's play scope sits below card 5's; after card 5 leaves, 12 is on top again.
-    const { events } = run({ actions: [use(12), use(5), action(304, { payload: { CardId: 5, PlayerId: 1 } }), leave, move] });
+    const { events } = run({
+      actions: [use(12), use(5), action(304, { payload: { CardId: 5, PlayerId: 1 } }), leave, move],
+    });
     expect(damage(events)).toEqual([expect.objectContaining({ instance: 12 })]);
     const inside = action(1, { reason: 1, group: 8, payload: { CardIds: [5], OriginZoneId: 80, TargetZoneId: 80 } });
-    expect(damage(run({ actions: [use(12), use(5), inside, move] }).events)).toEqual([expect.objectContaining({ instance: 5 })]);
+    expect(damage(run({ actions: [use(12), use(5), inside, move] }).events)).toEqual([
+      expect.objectContaining({ instance: 5 }),
+    ]);
   });
 
   it("an effect's end pops back to the card below it", () => {
@@ -190,8 +221,17 @@ describe("scopes, uses and covers", () => {
 });
 
 describe("aggregateCardStats", () => {
-  const event = (side: 0 | 1 | null, key: string | null, kind: CardEvent["kind"], aura = 0, life = 0): CardEvent =>
-    ({ first: 0, last: 0, kind, side, target: null, instance: 1, key, aura, life });
+  const event = (side: 0 | 1 | null, key: string | null, kind: CardEvent["kind"], aura = 0, life = 0): CardEvent => ({
+    first: 0,
+    last: 0,
+    kind,
+    side,
+    target: null,
+    instance: 1,
+    key,
+    aura,
+    life,
+  });
 
   it("sums per side and key, side 0 first, keys in code-unit order, skipping null sides and keys", () => {
     const rows = aggregateCardStats([

@@ -88,7 +88,10 @@ class CardEventWalk {
       const action = field(record, "Action");
       if (!isSet(action)) continue;
       const index = field(record, "Index");
-      this.actions.push({ action: action!, index: typeof index === "number" ? index : typeof index === "bigint" ? Number(index) : 0 });
+      this.actions.push({
+        action: action!,
+        index: typeof index === "number" ? index : typeof index === "bigint" ? Number(index) : 0,
+      });
       if (equal(field(action, "ActionType"), 5)) {
         const group = field(action, "Group");
         const groupKey = valueKey(group);
@@ -170,8 +173,15 @@ class CardEventWalk {
     if (above0(actor) && cardText !== undefined) this.owners.set(cardText, actor);
     this.push({ kind: "play", id: card, card, actor });
     this.events.push({
-      first: index, last: index, kind: "use", side: this.sideOf(actor), target: null,
-      instance: card, key: this.keyOf(card), aura: 0, life: 0,
+      first: index,
+      last: index,
+      kind: "use",
+      side: this.sideOf(actor),
+      target: null,
+      instance: card,
+      key: this.keyOf(card),
+      aura: 0,
+      life: 0,
     });
   }
 
@@ -217,7 +227,8 @@ class CardEventWalk {
     const origin = zoneOf(this.tokenZones, field(payload, "OriginZoneId"));
     const destination = zoneOf(this.tokenZones, field(payload, "TargetZoneId"));
     const change = (zoneType: number) => {
-      const direction = (isZoneOf(origin, target, zoneType) ? 1 : 0) - (isZoneOf(destination, target, zoneType) ? 1 : 0);
+      const direction =
+        (isZoneOf(origin, target, zoneType) ? 1 : 0) - (isZoneOf(destination, target, zoneType) ? 1 : 0);
       return direction === 0 ? 0 : moveCount * direction;
     };
     const aura = change(zone.aura);
@@ -242,7 +253,8 @@ class CardEventWalk {
     const isCover =
       equal(field(action, "ActionReason"), 3) &&
       this.isType5Group(field(action, "Group")) &&
-      origin !== undefined && destination !== undefined &&
+      origin !== undefined &&
+      destination !== undefined &&
       equal(originType, zone.coverFrom) &&
       equal(field(destination, "Type"), zone.coverTo) &&
       equal(originPlayer, field(destination, "PlayerId"));
@@ -250,8 +262,15 @@ class CardEventWalk {
     for (const entry of listField(payload, "CardIds")) {
       if (isCover) {
         this.events.push({
-          first: index, last: index, kind: "cover", side: this.sideOf(originPlayer), target: null,
-          instance: entry, key: this.keyOf(entry), aura: 0, life: 0,
+          first: index,
+          last: index,
+          kind: "cover",
+          side: this.sideOf(originPlayer),
+          target: null,
+          instance: entry,
+          key: this.keyOf(entry),
+          aura: 0,
+          life: 0,
         });
       }
       if (leavesPlay) this.popTo(this.stack.nearestByCard(inPlayKinds, entry));
@@ -269,8 +288,15 @@ class CardEventWalk {
     this.damageRun = undefined;
     if (run === undefined || !(run.aura > 0 || run.life > 0)) return;
     this.events.push({
-      first: run.first, last: run.last, kind: "damage", side: this.sideOf(run.actor), target: this.sideOf(run.target),
-      instance: run.card, key: this.keyOf(run.card), aura: Math.max(0, run.aura), life: Math.max(0, run.life),
+      first: run.first,
+      last: run.last,
+      kind: "damage",
+      side: this.sideOf(run.actor),
+      target: this.sideOf(run.target),
+      instance: run.card,
+      key: this.keyOf(run.card),
+      aura: Math.max(0, run.aura),
+      life: Math.max(0, run.life),
     });
   }
 
@@ -343,5 +369,7 @@ function zoneOf(zones: Map<number | string, Field>, id: Field): Field {
 }
 
 function isZoneOf(tokenZone: Field, player: Field, zoneType: number): boolean {
-  return tokenZone !== undefined && equal(field(tokenZone, "PlayerId"), player) && equal(field(tokenZone, "Type"), zoneType);
+  return (
+    tokenZone !== undefined && equal(field(tokenZone, "PlayerId"), player) && equal(field(tokenZone, "Type"), zoneType)
+  );
 }

@@ -18,7 +18,9 @@ describe("damaged replays", () => {
     fc.assert(
       fc.property(fc.integer({ min: 0, max: replay.length - 1 }), (length) => {
         const result = buildGame(replay.subarray(0, length), "H");
-        expect(result).toEqual({ error: expect.stringMatching(/^Error: (Truncated MessagePack|Invalid container size)$/) });
+        expect(result).toEqual({
+          error: expect.stringMatching(/^Error: (Truncated MessagePack|Invalid container size)$/),
+        });
       }),
       { numRuns: 300 },
     );
@@ -53,14 +55,19 @@ describe("damaged replays", () => {
 
   it("spliced-in replay fragments give a record or a failure text", () => {
     fc.assert(
-      fc.property(fc.nat({ max: replay.length - 1 }), fc.nat({ max: replay.length - 1 }), fc.nat({ max: 64 }), (at, from, length) => {
-        const fragment = replay.subarray(from, from + length);
-        const bytes = new Uint8Array(replay.length + fragment.length);
-        bytes.set(replay.subarray(0, at));
-        bytes.set(fragment, at);
-        bytes.set(replay.subarray(at), at + fragment.length);
-        expectRecordOrFailure(bytes);
-      }),
+      fc.property(
+        fc.nat({ max: replay.length - 1 }),
+        fc.nat({ max: replay.length - 1 }),
+        fc.nat({ max: 64 }),
+        (at, from, length) => {
+          const fragment = replay.subarray(from, from + length);
+          const bytes = new Uint8Array(replay.length + fragment.length);
+          bytes.set(replay.subarray(0, at));
+          bytes.set(fragment, at);
+          bytes.set(replay.subarray(at), at + fragment.length);
+          expectRecordOrFailure(bytes);
+        },
+      ),
       { numRuns: 200 },
     );
   });
@@ -85,7 +92,16 @@ describe("crafted replays", () => {
     for (let card = 1; card <= count; card++) actions.push(action(205, { payload: { CardId: card, UserId: 1 } }));
     for (let n = 0; n < count; n++) actions.push(action(202, { payload: { AttackId: n } }));
     actions.push(action(206, { payload: { CardId: 1, UserId: 1 } }));
-    const result = buildGame(encodeReplay(header({ LocalPlayerId: 1, InitData: { AllCardsData: { "1": "na_k_o_n_1" } }, Records: actionRecords(actions) })), "H");
+    const result = buildGame(
+      encodeReplay(
+        header({
+          LocalPlayerId: 1,
+          InitData: { AllCardsData: { "1": "na_k_o_n_1" } },
+          Records: actionRecords(actions),
+        }),
+      ),
+      "H",
+    );
     expect("game" in result && result.game.Cards).toEqual([[0, "na_k_o_n_1", 0, 0, 1, 0]]);
   });
 

@@ -42,7 +42,16 @@ describe("reading conventions", () => {
 
   it("above 0 holds for positive numbers and big integers only", () => {
     expect([1, 0.5, 1n, 0, -1, -1n, "5", true, null, undefined].map((value) => above0(value as Field))).toEqual([
-      true, true, true, false, false, false, false, false, false, false,
+      true,
+      true,
+      true,
+      false,
+      false,
+      false,
+      false,
+      false,
+      false,
+      false,
     ]);
   });
 
@@ -55,7 +64,12 @@ describe("reading conventions", () => {
 
   it("ids are looked up under the reader's key text", () => {
     expect([idText(12), idText(1.5), idText(-0), idText(2n ** 64n), idText("7"), idText(null)]).toEqual([
-      "12", "1.5", "0", "18446744073709551616", "7", undefined,
+      "12",
+      "1.5",
+      "0",
+      "18446744073709551616",
+      "7",
+      undefined,
     ]);
   });
 });

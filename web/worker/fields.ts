@@ -133,6 +133,7 @@ export function lookup<T>(table: Readonly<Record<string, T>>, key: string | unde
 
 /** Sets an entry of a plain object, also under the key "__proto__". */
 export function setEntry<T>(object: Record<string, T>, key: string, value: T): void {
-  if (key === "__proto__") Object.defineProperty(object, key, { value, enumerable: true, writable: true, configurable: true });
+  if (key === "__proto__")
+    Object.defineProperty(object, key, { value, enumerable: true, writable: true, configurable: true });
   else object[key] = value;
 }

@@ -17,7 +17,10 @@ export function goddessText(parent: Field, key: string): string {
     if (typeof item !== "number") throw new BuildFault(`Error: Goddess list ${key} holds a value that is not a number`);
     return item;
   });
-  return numbers.sort((a, b) => a - b).map(String).join(",");
+  return numbers
+    .sort((a, b) => a - b)
+    .map(String)
+    .join(",");
 }
 
 /** `CharaIds` of the first `PlayersData` entry whose `ID` equals the player, else the candidates. */
@@ -34,6 +37,8 @@ export function sidePassesDraft(candidates: string, chosen: string): boolean {
   if (!candidateParts.every((part) => Number(part) > 0)) return false;
   const chosenParts = chosen.split(",");
   return (
-    chosenParts.length === 2 && chosenParts[0] !== chosenParts[1] && chosenParts.every((part) => candidateParts.includes(part))
+    chosenParts.length === 2 &&
+    chosenParts[0] !== chosenParts[1] &&
+    chosenParts.every((part) => candidateParts.includes(part))
   );
 }

@@ -14,7 +14,9 @@ describe("handleRequest", () => {
 
   it("answers a replay that fails with one error text", async () => {
     expect(await handleRequest(new ArrayBuffer(0))).toEqual({ error: "Error: Truncated MessagePack" });
-    expect(await handleRequest(encodeReplay({ Time: 1 }).slice().buffer)).toEqual({ error: "Error: Invalid replay header" });
+    expect(await handleRequest(encodeReplay({ Time: 1 }).slice().buffer)).toEqual({
+      error: "Error: Invalid replay header",
+    });
   });
 
   it("answers a request without bytes with an error instead of failing", async () => {

@@ -25,12 +25,16 @@ const encodable = fc.letrec((tie) => ({
     fc.string({ unit: "binary", maxLength: 40 }),
     fc.string({ unit: "grapheme-ascii", minLength: 25, maxLength: 300 }),
     fc.uint8Array({ maxLength: 40 }),
-    fc.record({ type: fc.integer({ min: 0, max: 127 }), data: fc.uint8Array({ maxLength: 20 }) }).map(
-      ({ type, data }) => new ExtData(type, data),
-    ),
+    fc
+      .record({ type: fc.integer({ min: 0, max: 127 }), data: fc.uint8Array({ maxLength: 20 }) })
+      .map(({ type, data }) => new ExtData(type, data)),
     fc.array(tie("value"), { maxLength: 6 }),
     // @msgpack/msgpack refuses the key "__proto__" (the reader keeps it as an own entry; see the unit tests).
-    fc.dictionary(fc.string({ unit: "binary", maxLength: 12 }).filter((key) => key !== "__proto__"), tie("value"), { maxKeys: 6 }),
+    fc.dictionary(
+      fc.string({ unit: "binary", maxLength: 12 }).filter((key) => key !== "__proto__"),
+      tie("value"),
+      { maxKeys: 6 },
+    ),
   ),
 })).value;
 
@@ -40,7 +44,10 @@ const encodable = fc.letrec((tie) => ({
  */
 function underReaderConventions(value: unknown): unknown {
   if (typeof value === "string") return withoutMark(value);
-  if (typeof value === "bigint") return value >= -BigInt(Number.MAX_SAFE_INTEGER) && value <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(value) : value;
+  if (typeof value === "bigint")
+    return value >= -BigInt(Number.MAX_SAFE_INTEGER) && value <= BigInt(Number.MAX_SAFE_INTEGER)
+      ? Number(value)
+      : value;
   if (value instanceof ExtData || value instanceof Date) return null;
   if (value instanceof Uint8Array) return value;
   if (Array.isArray(value)) return value.map(underReaderConventions);

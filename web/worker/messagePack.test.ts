@@ -30,8 +30,16 @@ describe("decodeMessagePack: values", () => {
     ["Korean text", [0xa6, 0xed, 0x95, 0x9c, 0xea, 0xb8, 0x80], "한글"],
     ["extension as a list element", [0x92, 0xd6, 0x01, 1, 2, 3, 4, 0x05], [null, 5]],
     ["extension as a map value", [0x81, 0xa1, 0x6b, 0xd6, 0x01, 1, 2, 3, 4], { k: null }],
-    ["ext 8 / 16 / 32 skipped whole", [0x93, 0xc7, 1, 9, 0, 0xc8, 0, 1, 9, 0, 0xc9, 0, 0, 0, 1, 9, 0], [null, null, null]],
-    ["fixext 1 / 2 / 8 / 16", [0x94, 0xd4, 1, 0, 0xd5, 1, 0, 0, 0xd7, 1, ...Array(8).fill(0), 0xd8, 1, ...Array(16).fill(0)], [null, null, null, null]],
+    [
+      "ext 8 / 16 / 32 skipped whole",
+      [0x93, 0xc7, 1, 9, 0, 0xc8, 0, 1, 9, 0, 0xc9, 0, 0, 0, 1, 9, 0],
+      [null, null, null],
+    ],
+    [
+      "fixext 1 / 2 / 8 / 16",
+      [0x94, 0xd4, 1, 0, 0xd5, 1, 0, 0, 0xd7, 1, ...Array(8).fill(0), 0xd8, 1, ...Array(16).fill(0)],
+      [null, null, null, null],
+    ],
     ["empty list and map", [0x92, 0x90, 0x80], [[], {}]],
     ["array 16 / map 16", [0x92, 0xdc, 0, 1, 1, 0xde, 0, 1, 0xa1, 0x61, 2], [[1], { a: 2 }]],
     ["array 32 / map 32", [0x92, 0xdd, 0, 0, 0, 1, 1, 0xdf, 0, 0, 0, 1, 0xa1, 0x61, 2], [[1], { a: 2 }]],
@@ -53,14 +61,34 @@ describe("decodeMessagePack: values", () => {
 
 describe("decodeMessagePack: map keys", () => {
   it.each<[string, number[], unknown]>([
-    ["number key 1 and text key 1 are one entry, the later value wins", [0x82, 0x01, 0xa1, 0x61, 0xa1, 0x31, 0xa1, 0x62], { "1": "b" }],
+    [
+      "number key 1 and text key 1 are one entry, the later value wins",
+      [0x82, 0x01, 0xa1, 0x61, 0xa1, 0x31, 0xa1, 0x62],
+      { "1": "b" },
+    ],
     ["float key 1.5", [0x81, 0xcb, 0x3f, 0xf8, 0, 0, 0, 0, 0, 0, 0xc0], { "1.5": null }],
     ["int 64 key −1", [0x81, 0xd3, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xc0], { "-1": null }],
     ["negative zero key", [0x81, 0xcb, 0x80, 0, 0, 0, 0, 0, 0, 0, 0xc0], { "0": null }],
-    ["big integer key", [0x81, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xc0], { "18446744073709551615": null }],
-    ["large float key in exponent form", [0x81, 0xcb, 0x44, 0x4b, 0x1a, 0xe4, 0xd6, 0xe2, 0xef, 0x50, 0xc0], { "1e+21": null }],
-    ["small float key in exponent form", [0x81, 0xcb, 0x3e, 0x7a, 0xd7, 0xf2, 0x9a, 0xbc, 0xaf, 0x48, 0xc0], { "1e-7": null }],
-    ["key __proto__ is an own entry", [0x81, 0xa9, ...[..."__proto__"].map((c) => c.charCodeAt(0)), 0x81, 0xa1, 0x78, 1], { ["__proto__"]: { x: 1 } }],
+    [
+      "big integer key",
+      [0x81, 0xcf, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xc0],
+      { "18446744073709551615": null },
+    ],
+    [
+      "large float key in exponent form",
+      [0x81, 0xcb, 0x44, 0x4b, 0x1a, 0xe4, 0xd6, 0xe2, 0xef, 0x50, 0xc0],
+      { "1e+21": null },
+    ],
+    [
+      "small float key in exponent form",
+      [0x81, 0xcb, 0x3e, 0x7a, 0xd7, 0xf2, 0x9a, 0xbc, 0xaf, 0x48, 0xc0],
+      { "1e-7": null },
+    ],
+    [
+      "key __proto__ is an own entry",
+      [0x81, 0xa9, ...[..."__proto__"].map((c) => c.charCodeAt(0)), 0x81, 0xa1, 0x78, 1],
+      { ["__proto__"]: { x: 1 } },
+    ],
   ])("%s", (_name, bytes, expected) => {
     const result = read(...bytes);
     expect(result).toEqual({ value: expected });
@@ -109,9 +137,12 @@ describe("decodeMessagePack: failures", () => {
 
   it("keeps thousands of distinct short keys apart, and repeated keys equal", () => {
     const value: Record<string, unknown> = {};
-    for (let n = 0; n < 3000; n++) value[`k${n.toString(36)}`] = [{ ID: n, OwnerId: n % 2 }, { [`k${n.toString(36)}`]: n }];
+    for (let n = 0; n < 3000; n++)
+      value[`k${n.toString(36)}`] = [{ ID: n, OwnerId: n % 2 }, { [`k${n.toString(36)}`]: n }];
     expect(decodeMessagePack(encode(value))).toEqual({ value });
-    expect(decodeMessagePack(encode({ "\uFEFFA": 1, A: 2, "\uFEFF\uFEFFA": 3 }))).toEqual({ value: { A: 2, "\uFEFFA": 3 } });
+    expect(decodeMessagePack(encode({ "\uFEFFA": 1, A: 2, "\uFEFF\uFEFFA": 3 }))).toEqual({
+      value: { A: 2, "\uFEFFA": 3 },
+    });
   });
 
   it("reads what a real encoder writes for a nested replay-like value", () => {

@@ -24,7 +24,8 @@ describe("realistic full matches", () => {
     const sum = (column: 2 | 3 | 4 | 5, side: 0 | 1) =>
       game.Cards.filter((row) => row[0] === side).reduce((total, row) => total + row[column], 0);
     for (const side of [0, 1] as const) {
-      for (const column of [2, 3, 4, 5] as const) expect(sum(column, side), `side ${side} column ${column}`).toBeGreaterThan(0);
+      for (const column of [2, 3, 4, 5] as const)
+        expect(sum(column, side), `side ${side} column ${column}`).toBeGreaterThan(0);
     }
   });
 

@@ -59,12 +59,57 @@ function concat(parts: Uint8Array[]): Uint8Array {
 
 /** The keys the record reads, at every level, some with a byte-order mark (which the reader drops). */
 const schemaKeys = [
-  "Time", "Result", "IsDraw", "IsInterrupted", "LocalPlayerId", "CharaIds", "OpponentCharaIds", "MatchSetting",
-  "Version", "AiScript", "BotCardList", "InitData", "PlayersData", "ID", "AllCardsData", "CardZones", "TokenZones",
-  "SelectedCards", "PlayerId", "Type", "Cards", "Records", "Index", "GameState", "BoardStatus", "Turn",
-  "TurnPlayer", "CardsStatus", "OwnerId", "Zone", "Cost", "MainType", "SubType", "Action", "ActionType",
-  "ActionReason", "Group", "Payload", "CardId", "UserId", "CardDataId", "AttackId", "SourceCardId", "EffectId",
-  "DamageReason", "DamageSource", "MoveCount", "TokenType", "OriginZoneId", "TargetZoneId", "CardIds",
+  "Time",
+  "Result",
+  "IsDraw",
+  "IsInterrupted",
+  "LocalPlayerId",
+  "CharaIds",
+  "OpponentCharaIds",
+  "MatchSetting",
+  "Version",
+  "AiScript",
+  "BotCardList",
+  "InitData",
+  "PlayersData",
+  "ID",
+  "AllCardsData",
+  "CardZones",
+  "TokenZones",
+  "SelectedCards",
+  "PlayerId",
+  "Type",
+  "Cards",
+  "Records",
+  "Index",
+  "GameState",
+  "BoardStatus",
+  "Turn",
+  "TurnPlayer",
+  "CardsStatus",
+  "OwnerId",
+  "Zone",
+  "Cost",
+  "MainType",
+  "SubType",
+  "Action",
+  "ActionType",
+  "ActionReason",
+  "Group",
+  "Payload",
+  "CardId",
+  "UserId",
+  "CardDataId",
+  "AttackId",
+  "SourceCardId",
+  "EffectId",
+  "DamageReason",
+  "DamageSource",
+  "MoveCount",
+  "TokenType",
+  "OriginZoneId",
+  "TargetZoneId",
+  "CardIds",
 ];
 
 const key: fc.Arbitrary<Raw> = fc.oneof(
@@ -72,7 +117,10 @@ const key: fc.Arbitrary<Raw> = fc.oneof(
   { weight: 1, arbitrary: fc.constantFrom(...schemaKeys).map((name) => "\uFEFF" + name) },
   { weight: 1, arbitrary: fc.string({ maxLength: 6 }) },
   { weight: 1, arbitrary: fc.integer({ min: -3, max: 40 }) },
-  { weight: 1, arbitrary: fc.constantFrom<Raw>(null, true, 1.5, 2n ** 63n, new Uint8Array([1]), new ExtData(1, new Uint8Array(2))) },
+  {
+    weight: 1,
+    arbitrary: fc.constantFrom<Raw>(null, true, 1.5, 2n ** 63n, new Uint8Array([1]), new ExtData(1, new Uint8Array(2))),
+  },
 );
 
 const scalar: fc.Arbitrary<Raw> = fc.oneof(
@@ -95,10 +143,7 @@ const replayLike = fc.letrec<{ value: Raw }>((tie) => ({
 
 /** A root that passes the header most of the time, holding replay-like fields. */
 const replayRoot = fc
-  .tuple(
-    fc.constantFrom<Raw>(1_700_000_000, 0, -5, 1.5, "x"),
-    fc.array(fc.tuple(key, replayLike), { maxLength: 12 }),
-  )
+  .tuple(fc.constantFrom<Raw>(1_700_000_000, 0, -5, 1.5, "x"), fc.array(fc.tuple(key, replayLike), { maxLength: 12 }))
   .map(([time, pairs]): Raw => new Pairs([["Time", time], ["Result", true], ...pairs]));
 
 // ---- realistic matches and their damage ------------------------------------------------------------------
@@ -115,7 +160,10 @@ describe("the record reader against the full-tree reader", () => {
     const records = match.Records as Record<string, Plain>[];
     const later = realisticMatch(9, { records: 20 }).Records as Record<string, Plain>[];
     const withRecords = (...lists: Raw[]): Raw =>
-      new Pairs([...Object.entries(match).filter(([name]) => name !== "Records"), ...lists.map((list): [Raw, Raw] => ["Records", list])]);
+      new Pairs([
+        ...Object.entries(match).filter(([name]) => name !== "Records"),
+        ...lists.map((list): [Raw, Raw] => ["Records", list]),
+      ]);
     const emptyCards = (record: Record<string, Plain>): Raw =>
       new Pairs([...Object.entries(record), ["GameState", { BoardStatus: {}, CardsStatus: [] }]]);
     const cases: Raw[] = [
@@ -123,7 +171,9 @@ describe("the record reader against the full-tree reader", () => {
       withRecords(later, records),
       withRecords(records, new List([emptyCards(later[0]), ...later.slice(1)])),
       withRecords(new List([emptyCards(records[0]), ...records.slice(1)])),
-      withRecords(new List([new Pairs([...Object.entries(records[0]), ["GameState", { CardsStatus: [] }]]), ...records.slice(1)])),
+      withRecords(
+        new List([new Pairs([...Object.entries(records[0]), ["GameState", { CardsStatus: [] }]]), ...records.slice(1)]),
+      ),
       withRecords(records, "not a list"),
     ];
     for (const replay of cases) expectSameOutcome(encodeRaw(replay));
@@ -139,7 +189,9 @@ describe("the record reader against the full-tree reader", () => {
   it("gives the same outcome for bit flips and rewritten bytes", () => {
     const change = fc.oneof(
       fc.tuple(fc.nat({ max: smallMatch.length - 1 }), fc.nat({ max: 7 })).map(([at, bit]) => ({ at, bit })),
-      fc.tuple(fc.nat({ max: smallMatch.length - 1 }), fc.integer({ min: 0, max: 255 })).map(([at, value]) => ({ at, value })),
+      fc
+        .tuple(fc.nat({ max: smallMatch.length - 1 }), fc.integer({ min: 0, max: 255 }))
+        .map(([at, value]) => ({ at, value })),
     );
     fc.assert(
       fc.property(fc.array(change, { minLength: 1, maxLength: 6 }), (changes) => {
@@ -154,12 +206,22 @@ describe("the record reader against the full-tree reader", () => {
   it("gives the same outcome when length and count fields are inflated", () => {
     const tags = [0xc4, 0xc5, 0xc6, 0xc7, 0xd9, 0xda, 0xdb, 0xdc, 0xdd, 0xde, 0xdf];
     fc.assert(
-      fc.property(fc.nat({ max: smallMatch.length - 5 }), fc.constantFrom(...tags), fc.nat({ max: 3 }), (at, tag, size) => {
-        const bytes = smallMatch.slice();
-        const inflated = [[0xff, 0xff, 0xff, 0xff], [0x00, 0x01, 0x00, 0x00], [0x00, 0x00, 0x00, 0x10], [0x7f, 0x00, 0x00, 0x00]][size];
-        bytes.set([tag, ...inflated], at);
-        expectSameOutcome(bytes);
-      }),
+      fc.property(
+        fc.nat({ max: smallMatch.length - 5 }),
+        fc.constantFrom(...tags),
+        fc.nat({ max: 3 }),
+        (at, tag, size) => {
+          const bytes = smallMatch.slice();
+          const inflated = [
+            [0xff, 0xff, 0xff, 0xff],
+            [0x00, 0x01, 0x00, 0x00],
+            [0x00, 0x00, 0x00, 0x10],
+            [0x7f, 0x00, 0x00, 0x00],
+          ][size];
+          bytes.set([tag, ...inflated], at);
+          expectSameOutcome(bytes);
+        },
+      ),
       { numRuns: 400 },
     );
   });
@@ -174,22 +236,33 @@ describe("the record reader against the full-tree reader", () => {
       (match, deep) => void (match.Extra = deep),
       (match, deep) => void ((match.MatchSetting as Record<string, Plain>).Version = deep),
       (match, deep) => void (((match.Records as Plain[])[3] as Record<string, Plain>).Action = deep),
-      (match, deep) => void (((match.Records as Record<string, Plain>[])[5].GameState as Record<string, Plain>).CardsStatus = [deep]),
-      (match, deep) => void (((match.Records as Record<string, Plain>[])[0].GameState as Record<string, Plain>).CardsStatus = [deep]),
+      (match, deep) =>
+        void (((match.Records as Record<string, Plain>[])[5].GameState as Record<string, Plain>).CardsStatus = [deep]),
+      (match, deep) =>
+        void (((match.Records as Record<string, Plain>[])[0].GameState as Record<string, Plain>).CardsStatus = [deep]),
       (match, deep) => void ((match.InitData as Record<string, Plain>).Unread = deep),
     ];
     fc.assert(
-      fc.property(fc.integer({ min: 90, max: 104 }), fc.constantFrom(...places.keys()), fc.boolean(), fc.boolean(), (depth, place, asMap, empty) => {
-        const match = realisticMatch(5, { records: 12 });
-        places[place](match, nest(depth, empty ? [] : 1, asMap));
-        expectSameOutcome(encode(match, { useBigInt64: true, maxDepth: 200 }));
-      }),
+      fc.property(
+        fc.integer({ min: 90, max: 104 }),
+        fc.constantFrom(...places.keys()),
+        fc.boolean(),
+        fc.boolean(),
+        (depth, place, asMap, empty) => {
+          const match = realisticMatch(5, { records: 12 });
+          places[place](match, nest(depth, empty ? [] : 1, asMap));
+          expectSameOutcome(encode(match, { useBigInt64: true, maxDepth: 200 }));
+        },
+      ),
       { numRuns: 200 },
     );
   });
 
   it("gives the same outcome for replay-like trees with repeated keys and keys of every kind", () => {
-    fc.assert(fc.property(replayRoot, (root) => expectSameOutcome(encodeRaw(root))), { numRuns: 2000 });
+    fc.assert(
+      fc.property(replayRoot, (root) => expectSameOutcome(encodeRaw(root))),
+      { numRuns: 2000 },
+    );
   });
 
   it("gives the same outcome for replay-like trees cut short or with a trailing byte", () => {
@@ -203,7 +276,10 @@ describe("the record reader against the full-tree reader", () => {
   });
 
   it("gives the same outcome for random bytes", () => {
-    fc.assert(fc.property(fc.uint8Array({ maxLength: 300 }), (bytes) => expectSameOutcome(bytes)), { numRuns: 3000 });
+    fc.assert(
+      fc.property(fc.uint8Array({ maxLength: 300 }), (bytes) => expectSameOutcome(bytes)),
+      { numRuns: 3000 },
+    );
   });
 
   it("gives the same outcome for random bytes behind a replay's first keys", () => {

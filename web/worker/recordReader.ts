@@ -39,8 +39,21 @@ const mapOf = (fields: Record<string, Shape>): Shape => ({
 const allOf = (...keys: string[]): Shape => mapOf(Object.fromEntries(keys.map((key) => [key, all])));
 
 const payloadKeys = [
-  "CardId", "UserId", "OwnerId", "PlayerId", "CardDataId", "AttackId", "SourceCardId", "EffectId",
-  "DamageReason", "DamageSource", "MoveCount", "TokenType", "OriginZoneId", "TargetZoneId", "CardIds",
+  "CardId",
+  "UserId",
+  "OwnerId",
+  "PlayerId",
+  "CardDataId",
+  "AttackId",
+  "SourceCardId",
+  "EffectId",
+  "DamageReason",
+  "DamageSource",
+  "MoveCount",
+  "TokenType",
+  "OriginZoneId",
+  "TargetZoneId",
+  "CardIds",
 ];
 
 const recordShape = mapOf({

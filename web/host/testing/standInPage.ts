@@ -47,7 +47,10 @@ export function standInPage(worker: DecoderWorker, adjust?: (env: PageEnvironmen
     },
     decoderWorker: worker,
     art: {
-      matchArtFiles: vi.fn((paths: string[]) => ({ paths: Object.fromEntries(paths.map((path) => ["c1", path])), editions: { c2: "c1" } })),
+      matchArtFiles: vi.fn((paths: string[]) => ({
+        paths: Object.fromEntries(paths.map((path) => ["c1", path])),
+        editions: { c2: "c1" },
+      })),
       prepareArt: vi.fn(async () => {}),
       artProgress: vi.fn(),
     },

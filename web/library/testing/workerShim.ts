@@ -21,7 +21,9 @@ export class WorkerShim implements DecoderWorker {
 
   postMessage(message: ArrayBuffer, transfer: Transferable[]): void {
     if (transfer.some((item) => this.pinned.has(item as ArrayBuffer))) {
-      throw new TypeError("Cannot transfer an ArrayBuffer whose backing store has been accessed by the JavaScriptCore C API");
+      throw new TypeError(
+        "Cannot transfer an ArrayBuffer whose backing store has been accessed by the JavaScriptCore C API",
+      );
     }
     const received = structuredClone(message, { transfer: transfer as ArrayBuffer[] });
     this.requests += 1;

@@ -52,7 +52,9 @@ export interface StandInService {
 const ecdsa = { name: "ECDSA", namedCurve: "P-256" } as const;
 const tag = "kestrava-replays-v1";
 
-export async function startStandInService(apiKey = "sb_publishable_standin_0123456789abcdefghijklmno"): Promise<StandInService> {
+export async function startStandInService(
+  apiKey = "sb_publishable_standin_0123456789abcdefghijklmno",
+): Promise<StandInService> {
   const challenges = new Map<string, { challenge: Uint8Array; key: webcrypto.CryptoKey }>();
   const signInTokens = new Set<string>();
   const tickets = new Map<string, { hash: string; originalSize: number; gzipSize: number }>();
@@ -94,7 +96,12 @@ export async function startStandInService(apiKey = "sb_publishable_standin_01234
         challenges.delete(id as string);
         const raw = Buffer.from(signature, "base64");
         if (raw.length !== 64) problem(`signature of ${raw.length} bytes`);
-        const valid = await webcrypto.subtle.verify({ name: "ECDSA", hash: "SHA-256" }, issued.key, raw, issued.challenge);
+        const valid = await webcrypto.subtle.verify(
+          { name: "ECDSA", hash: "SHA-256" },
+          issued.key,
+          raw,
+          issued.challenge,
+        );
         if (!valid) {
           problem("signature does not verify");
           return [401, { error: "signature" }];
@@ -113,7 +120,11 @@ export async function startStandInService(apiKey = "sb_publishable_standin_01234
           })),
         }));
         if (!Array.isArray(files) || files.length !== 1) return [400, { error: "files" }];
-        const { sha256, originalSize, gzipSize } = files[0] as { sha256: string; originalSize: number; gzipSize: number };
+        const { sha256, originalSize, gzipSize } = files[0] as {
+          sha256: string;
+          originalSize: number;
+          gzipSize: number;
+        };
         if (!/^[0-9A-F]{64}$/.test(sha256)) problem(`sha256 ${sha256} is not upper-case hex`);
         service.prepared.push(sha256);
         const shown = service.behaviour.lowerCaseHashes ? sha256.toLowerCase() : sha256;
@@ -134,7 +145,8 @@ export async function startStandInService(apiKey = "sb_publishable_standin_01234
         tickets.delete(bearer(request));
         if (body.length !== ticket.gzipSize) problem(`gzip of ${body.length} bytes, prepared ${ticket.gzipSize}`);
         const original = gunzipSync(body);
-        if (original.length !== ticket.originalSize) problem(`replay of ${original.length} bytes, prepared ${ticket.originalSize}`);
+        if (original.length !== ticket.originalSize)
+          problem(`replay of ${original.length} bytes, prepared ${ticket.originalSize}`);
         const hash = createHash("sha256").update(original).digest("hex").toUpperCase();
         if (hash !== ticket.hash) problem(`upload hashes to ${hash}, prepared ${ticket.hash}`);
         service.held.set(ticket.hash, new Uint8Array(original));
@@ -177,7 +189,9 @@ export async function startStandInService(apiKey = "sb_publishable_standin_01234
     try {
       await service.behaviour.hold[endpoint]?.();
       const refusal = service.behaviour.refuse[endpoint];
-      const [status, reply] = refusal ? [refusal.status, { error: "refused" }] : await answer(endpoint, request, Buffer.concat(chunks));
+      const [status, reply] = refusal
+        ? [refusal.status, { error: "refused" }]
+        : await answer(endpoint, request, Buffer.concat(chunks));
       const headers: Record<string, string> = { "Content-Type": "application/json" };
       if (refusal?.retryAfter !== undefined) headers["Retry-After"] = refusal.retryAfter;
       if (!response.destroyed) response.writeHead(status, headers).end(JSON.stringify(reply));
