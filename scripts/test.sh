@@ -7,9 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 npm run --silent typecheck
-# The formatting check (C++ and TypeScript): switch on once the one code-wide `scripts/format.sh` commit is in.
-check_formatting=true
-if [ "$check_formatting" = true ]; then scripts/check-format.sh; fi
+scripts/check-format.sh
 npm test
 scripts/with-desktop.sh ctest --test-dir build --output-on-failure -j "$(nproc)"
 scripts/sanitize.sh
