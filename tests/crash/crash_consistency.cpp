@@ -169,6 +169,8 @@ int main(int argc, char** argv) {
       "write\n",
       kills, seconds, writes->load(), faults, most_temporary_files, left_after_kills, left_at_end);
   fs::remove_all(scratch);
-  const bool passed = faults == 0 && rewritten && left_at_end == 0 && most_temporary_files <= 10;
+  // Killed before its first write finishes, a child clears nothing, so on a busy machine a few kills in a
+  // row each leave a file; a pile that grew with the kills would reach hundreds.
+  const bool passed = faults == 0 && rewritten && left_at_end == 0 && most_temporary_files <= 100;
   return passed ? 0 : 1;
 }
