@@ -21,14 +21,6 @@ export function createDecodeReplay(worker: DecoderWorker): (bytes: ArrayBuffer) 
         else resolve(reply.game as GameRecord);
       };
       worker.onerror = (event) => reject(new Error(event.message));
-      try {
-        worker.postMessage(bytes, [bytes]);
-      } catch {
-        // WebKit refuses to transfer a buffer whose memory native code has touched, which is how the bridge
-        // hands over a file's bytes: transfer a copy instead (one memory copy, far cheaper than the decode).
-        // Should that fail as well, the promise rejects with its error.
-        const copy = bytes.slice(0);
-        worker.postMessage(copy, [copy]);
-      }
+      worker.postMessage(bytes, [bytes]);
     });
 }

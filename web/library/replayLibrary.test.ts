@@ -64,6 +64,32 @@ describe("scan", () => {
     expect(t.cells.games).toBe(games);
   });
 
+  it("reads the next file to load while the worker decodes the current one", async () => {
+    const t = setUp();
+    const log: string[] = [];
+    const names = ["a", "b", "c", "d"];
+    names.forEach((name, seed) => t.host.put(`${folder}/${name}.reply`, replayBytes({ time: 1, seed })));
+    await t.library.queueScan();
+    // Only a, c and d changed since: b is neither read nor read ahead.
+    for (const seed of [0, 2, 3]) t.host.put(`${folder}/${names[seed]}.reply`, replayBytes({ time: 2, seed }));
+    t.host.answers.set("read_replay", (args) => {
+      const path = args!.path as string;
+      log.push(`read ${path.slice(folder.length + 1)}`);
+      return t.host.files.get(path)!.bytes.slice().buffer;
+    });
+    const post = t.worker.postMessage.bind(t.worker);
+    t.worker.postMessage = (message, transfer) => {
+      log.push("decode");
+      post(message, transfer);
+    };
+
+    await t.library.queueScan();
+
+    expect(log).toEqual(["read a.reply", "read c.reply", "decode", "read d.reply", "decode", "decode"]);
+    expect(t.worker.mostOutstanding).toBe(1);
+    expect(t.cells.games.map((game) => game.Time)).toEqual([2, 2, 2, 1]);
+  });
+
   it("reads and decodes a file again exactly once when its stamp changed", async () => {
     const t = setUp();
     t.host.put(`${folder}/a.reply`, replayBytes({ time: 100 }));
@@ -294,14 +320,6 @@ describe("decodeReplay", () => {
     const decoded = createDecodeReplay(worker)(bytes);
     expect(bytes.byteLength).toBe(0);
     expect((await decoded).Time).toBe(3);
-  });
-
-  it("sends a copy when the engine refuses to transfer the buffer", async () => {
-    const worker = new WorkerShim(decodeHandler);
-    const bytes = replayBytes({ time: 4 }).buffer as ArrayBuffer;
-    worker.pinned.add(bytes);
-    expect((await createDecodeReplay(worker)(bytes)).Time).toBe(4);
-    expect(worker.requests).toBe(1);
   });
 
   it("rejects with the worker's failure text", async () => {

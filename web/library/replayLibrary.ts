@@ -1,6 +1,7 @@
 // The replay library of the page: scans queued one after another, the loading indicator, refresh and import.
 import type { GameRecord } from "../worker/gameRecord";
 import type { HostConfig } from "../host/types";
+import { createReadAhead } from "./readAhead";
 import { ReplayScanCache, type ReplayInventory } from "./scanCache";
 
 export type ReadReplay = (path: string) => Promise<ArrayBuffer>;
@@ -53,9 +54,12 @@ export function createReplayLibrary(deps: ReplayLibraryDeps): ReplayLibrary {
     let endLoading: (() => void) | undefined;
     try {
       const inventory = (await callHost("inventory")) as ReplayInventory;
-      const { sorted, sources } = await scanCache.scan(inventory, async (path) => {
+      const reads = createReadAhead(readReplay);
+      const { sorted, sources } = await scanCache.scan(inventory, async (path, next) => {
         endLoading ??= beginLoading();
-        return deps.decodeReplay(await readReplay(path));
+        const bytes = reads.take(path);
+        if (next !== undefined) reads.start(next);
+        return deps.decodeReplay(await bytes);
       });
 
       if (listChanged(cells.games, sorted)) {

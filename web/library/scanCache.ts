@@ -11,6 +11,12 @@ export interface ScanResult {
   sources: Map<string, string>;
 }
 
+/**
+ * Loads the record of `path`. `next` is the path the scan will load after this one, if any, so that its
+ * bytes can be fetched while this one is decoded.
+ */
+export type LoadReplay = (path: string, next: string | undefined) => Promise<GameRecord>;
+
 interface CacheEntry {
   stamp: string;
   game: GameRecord;
@@ -21,18 +27,25 @@ export class ReplayScanCache {
   readonly cache = new Map<string, CacheEntry>();
 
   /**
-   * Reads and decodes only the files whose stamp changed, one at a time, and lists the drafted records.
+   * Reads and decodes only the files whose stamp changed, one at a time in the inventory's order (the load
+   * may fetch the next file's bytes meanwhile), and lists the drafted records.
    * A file that fails to load loses its entry and is tried again at the next scan; it never fails the scan.
    */
-  async scan(inventory: ReplayInventory, load: (path: string) => Promise<GameRecord>): Promise<ScanResult> {
+  async scan(inventory: ReplayInventory, load: LoadReplay): Promise<ScanResult> {
     const sources = new Map<string, string>();
     const records = new Map<string, GameRecord>();
+    // A member's entry changes only while that member is handled, so which members need a load is known
+    // before the first one is loaded.
+    const members = Object.entries(inventory);
+    const toLoad = members.filter(([path, stamp]) => this.cache.get(path)?.stamp !== stamp).map(([path]) => path);
+    let loads = 0;
 
-    for (const [path, stamp] of Object.entries(inventory)) {
+    for (const [path, stamp] of members) {
       try {
         let entry = this.cache.get(path);
         if (!entry || entry.stamp !== stamp) {
-          const game = await load(path);
+          loads += 1;
+          const game = await load(path, toLoad[loads]);
           if (!game) throw new Error("no record");
           entry = { stamp, game };
           this.cache.set(path, entry);

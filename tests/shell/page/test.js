@@ -45,6 +45,12 @@ async function commandChecks() {
   checkBytes("raw reply", await shell.invoke("bytes", { name: "bytes.bin" }), 300000);
   checkBytes("empty raw reply", await shell.invoke("bytes", { name: "empty.bin" }), 0);
 
+  // The page hands a file's bytes on to its decoder worker without a copy.
+  const sent = await shell.invoke("bytes", { name: "bytes.bin" });
+  const transfer = await rejectionOf(Promise.resolve().then(() => structuredClone(sent, { transfer: [sent] })));
+  check("a raw reply can be transferred", transfer.resolved && sent.byteLength === 0, String(transfer.rejected));
+  if (transfer.resolved) checkBytes("transferred raw reply", transfer.resolved, 300000);
+
   const failed = await rejectionOf(shell.invoke("fail"));
   check("failure text", failed.rejected === "Unknown replay", JSON.stringify(failed));
 

@@ -14,17 +14,10 @@ export class WorkerShim implements DecoderWorker {
   requests = 0;
   /** when set, the next request is answered with an error event carrying this message */
   crashNext: string | undefined;
-  /** buffers the engine refuses to transfer, as WebKit refuses those the bridge filled from native code */
-  readonly pinned = new WeakSet<ArrayBuffer>();
 
   constructor(private readonly handle: DecodeHandler) {}
 
   postMessage(message: ArrayBuffer, transfer: Transferable[]): void {
-    if (transfer.some((item) => this.pinned.has(item as ArrayBuffer))) {
-      throw new TypeError(
-        "Cannot transfer an ArrayBuffer whose backing store has been accessed by the JavaScriptCore C API",
-      );
-    }
     const received = structuredClone(message, { transfer: transfer as ArrayBuffer[] });
     this.requests += 1;
     this.outstanding += 1;
