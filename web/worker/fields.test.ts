@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
+import { encode } from "@msgpack/msgpack";
 import { above0, equal, field, idText, isSet, type Field } from "./fields";
+import { decodeMessagePack } from "./messagePack";
 
 describe("reading conventions", () => {
   it.each<[string, Field, boolean]>([
@@ -60,6 +62,11 @@ describe("reading conventions", () => {
     expect(field({}, "constructor")).toBeUndefined();
     expect(field({}, "toString")).toBeUndefined();
     expect(field({ a: null }, "a")).toBeNull();
+    expect(field({}, "__proto__")).toBeUndefined();
+    expect(field(new Uint8Array([1]), "0")).toBeUndefined();
+    // The same names as keys of the file's own maps are fields like any other.
+    const own = decodeMessagePack(encode({ constructor: 1, toString: [], ["__proto__"]: { x: 2 } }));
+    expect(["constructor", "toString", "__proto__"].map((key) => field(own.value, key))).toEqual([1, [], { x: 2 }]);
   });
 
   it("ids are looked up under the reader's key text", () => {

@@ -10,8 +10,12 @@ export function isMap(value: Field): value is ValueMap {
 
 /** The value under `key`; missing when the key is absent or `parent` is not a map. */
 export function field(parent: Field, key: string): Field {
-  if (!isMap(parent) || !Object.hasOwn(parent, key)) return undefined;
-  return parent[key];
+  if (!isMap(parent)) return undefined;
+  // A value of the tree is never undefined nor a function, which every inherited member of a plain object
+  // but "__proto__" is: one lookup tells an own field from a missing one.
+  const value = parent[key];
+  if (value === undefined || typeof value === "function") return undefined;
+  return key !== "__proto__" || Object.hasOwn(parent, key) ? value : undefined;
 }
 
 /** A list field; a missing field, nil or a value of another kind gives the empty list. */
