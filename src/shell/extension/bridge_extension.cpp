@@ -47,34 +47,60 @@ void reject_with(const PendingCall& call, const char* text) {
   g_object_unref(reason);
 }
 
-/// Reads `length` bytes of `fd` from offset 0 into a new ArrayBuffer: one copy, into JavaScript's memory.
-JSCValue* read_into_array_buffer(JSCContext* context, int fd, guint64 length, std::string& failure) {
-  JSCValue* array = jsc_value_new_typed_array(context, JSC_TYPED_ARRAY_UINT8, length);
-  if (!array || jsc_context_get_exception(context)) {
+constexpr const char* read_buffer_key = "zephlora-read-buffer";
+
+/// The typed array that files are read into, one per page context, grown to the largest file so far.
+/// Native code filling it pins its memory, and WebKit refuses to transfer a pinned buffer to a worker; so
+/// it is reused, and each reply is a copy that JavaScript makes.
+JSCValue* read_buffer(JSCContext* context, guint64 length) {
+  auto* buffer = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(context), read_buffer_key));
+  if (buffer && jsc_value_typed_array_get_length(buffer) >= length) return buffer;
+  if (buffer) g_object_set_data(G_OBJECT(context), read_buffer_key, nullptr);  // free the old one first
+  buffer = jsc_value_new_typed_array(context, JSC_TYPED_ARRAY_UINT8, length);
+  if (!buffer || jsc_context_get_exception(context)) {
     jsc_context_clear_exception(context);
-    if (array) g_object_unref(array);
+    if (buffer) g_object_unref(buffer);
+    return nullptr;
+  }
+  g_object_set_data_full(G_OBJECT(context), read_buffer_key, buffer, g_object_unref);
+  return buffer;
+}
+
+/// Reads `length` bytes of `fd` from offset 0 into a new ArrayBuffer that the page may transfer.
+JSCValue* read_into_array_buffer(JSCContext* context, int fd, guint64 length, std::string& failure) {
+  JSCValue* buffer = read_buffer(context, length);
+  if (!buffer) {
     failure = "Not enough memory for the file";
     return nullptr;
   }
   gsize size = 0;
-  auto* data = static_cast<guint8*>(jsc_value_typed_array_get_data(array, &size));
+  auto* data = static_cast<guint8*>(jsc_value_typed_array_get_data(buffer, &size));
   guint64 done = 0;
   while (done < length) {
     ssize_t count = pread(fd, data + done, length - done, static_cast<off_t>(done));
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       failure = g_strerror(errno);
-      break;
+      return nullptr;
     }
     if (count == 0) {
       failure = "The file became shorter while it was read";
-      break;
+      return nullptr;
     }
     done += static_cast<guint64>(count);
   }
-  JSCValue* buffer = failure.empty() ? jsc_value_typed_array_get_buffer(array) : nullptr;
-  g_object_unref(array);
-  return buffer;
+  JSCValue* copy = jsc_value_object_invoke_method(buffer, "slice", G_TYPE_DOUBLE, 0.0, G_TYPE_DOUBLE,
+                                                  static_cast<double>(length), G_TYPE_NONE);
+  JSCValue* copied =
+      copy && !jsc_context_get_exception(context) ? jsc_value_object_get_property(copy, "buffer") : nullptr;
+  if (copy) g_object_unref(copy);
+  if (!copied || jsc_context_get_exception(context)) {
+    jsc_context_clear_exception(context);
+    if (copied) g_object_unref(copied);
+    failure = "Not enough memory for the file";
+    return nullptr;
+  }
+  return copied;
 }
 
 void settle_bytes(const PendingCall& call, WebKitUserMessage* reply) {

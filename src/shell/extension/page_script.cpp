@@ -25,11 +25,8 @@ constexpr const char* script_template = R"JS((function (native) {
     close: () => send("window", "close", ""),
   });
   const api = Object.freeze({
-    // Raw bytes arrive in a buffer that native code has filled, which WebKit refuses to transfer to a
-    // worker; the page gets its own copy, which it can transfer.
     invoke: (command, args) =>
-      send("invoke", String(command), JSON.stringify(args === undefined ? {} : args))
-        .then((reply) => (reply instanceof ArrayBuffer ? reply.slice(0) : reply)),
+      send("invoke", String(command), JSON.stringify(args === undefined ? {} : args)),
     listen: (event, handler) => {
       const name = String(event);
       let listeners = hostListeners.get(name);

@@ -50,6 +50,10 @@ async function commandChecks() {
   const transfer = await rejectionOf(Promise.resolve().then(() => structuredClone(sent, { transfer: [sent] })));
   check("a raw reply can be transferred", transfer.resolved && sent.byteLength === 0, String(transfer.rejected));
   if (transfer.resolved) checkBytes("transferred raw reply", transfer.resolved, 300000);
+  // Each reply has memory of its own, however many arrive.
+  const [first, second] = await Promise.all([1, 2].map(() => shell.invoke("bytes", { name: "bytes.bin" })));
+  new Uint8Array(second).fill(0);
+  checkBytes("a raw reply after another", first, 300000);
 
   const failed = await rejectionOf(shell.invoke("fail"));
   check("failure text", failed.rejected === "Unknown replay", JSON.stringify(failed));
