@@ -66,7 +66,8 @@ describe("reading conventions", () => {
     expect(field(new Uint8Array([1]), "0")).toBeUndefined();
     // The same names as keys of the file's own maps are fields like any other.
     const own = decodeMessagePack(encode({ constructor: 1, toString: [], ["__proto__"]: { x: 2 } }));
-    expect(["constructor", "toString", "__proto__"].map((key) => field(own.value, key))).toEqual([1, [], { x: 2 }]);
+    const map = "value" in own ? own.value : undefined;
+    expect(["constructor", "toString", "__proto__"].map((key) => field(map, key))).toEqual([1, [], { x: 2 }]);
   });
 
   it("ids are looked up under the reader's key text", () => {
