@@ -130,10 +130,16 @@ async function pool(scenario) {
 
 const windowState = () => shell.invoke("test_window");
 
+/// Each step starts once the window has settled: on a busy machine a late notice of the previous change
+/// from the window manager can reach GTK after the next request, which GTK then takes as the manager's
+/// answer to it, keeping the old size. These checks are about where the window is placed, not that race.
+const settle = () => pause(300);
+
 async function zoomTo(percent, expected) {
   check(`zoom ${percent}`, (await within(shell.invoke("zoom", { value: percent }), 5000)).value === null);
   const state = await until(windowState, (s) => Object.keys(expected).every((key) => s[key] === expected[key]), 3000);
   const shown = `${state.width} x ${state.height} at (${state.x}, ${state.y})`;
+  await settle();
   measured.push(`zoom ${percent}: ${shown}`);
   check(`zoom ${percent} gives ${JSON.stringify(expected)}`,
         Object.keys(expected).every((key) => state[key] === expected[key]), shown);
@@ -142,6 +148,7 @@ async function zoomTo(percent, expected) {
 async function placeAt(x, y) {
   await shell.invoke("test_place", { x, y });
   const state = await until(windowState, (s) => s.x === x && s.y === y, 3000);
+  await settle();
   check(`the window is placed at (${x}, ${y})`, state.x === x && state.y === y, JSON.stringify(state));
 }
 
