@@ -21,6 +21,8 @@ export interface CardEvent {
 const zone = { coverFrom: 258, coverTo: 259, inPlay: 263, life: 513, aura: 514 } as const;
 const attackDamage = 10000;
 const inPlayKinds: readonly ScopeKind[] = ["play", "pending"];
+/** The payload fields that name the acting player, in the order they are asked. */
+const actingPlayerFields = ["UserId", "OwnerId", "PlayerId"] as const;
 
 interface Declaration {
   group: Field;
@@ -110,7 +112,6 @@ class CardEventWalk {
     const payloadList = field(action, "Payload");
     const payload = Array.isArray(payloadList) && isMap(payloadList[1]) ? payloadList[1] : undefined;
     const card = orZero(field(payload, "CardId"));
-    const actor = this.actingPlayer(payload, card);
     const top = this.top();
     const rawType = field(action, "ActionType");
     const type = typeof rawType === "number" ? rawType : NaN;
@@ -120,14 +121,15 @@ class CardEventWalk {
       case 205:
         return this.announce(payload, card);
       case 206:
-        return this.use(card, actor, index);
+        return this.use(card, this.actingPlayer(payload, card), index);
       case 200:
       case 201:
         return this.attack(payload);
       case 202:
         return this.popTo(this.stack.nearestById("attack", field(payload, "AttackId")));
       case 304:
-        if (!(top?.kind === "effect" && equal(top.card, card))) this.push({ kind: "effect", id: card, card, actor });
+        if (!(top?.kind === "effect" && equal(top.card, card)))
+          this.push({ kind: "effect", id: card, card, actor: this.actingPlayer(payload, card) });
         return;
       case 204:
         return this.popTo(this.stack.nearestById("effect", field(payload, "EffectId")));
@@ -147,7 +149,7 @@ class CardEventWalk {
 
   /** The first set value of the payload's UserId, OwnerId and PlayerId and the card's owner, else 0. */
   private actingPlayer(payload: Field, card: Field): Field {
-    for (const name of ["UserId", "OwnerId", "PlayerId"]) {
+    for (const name of actingPlayerFields) {
       const value = field(payload, name);
       if (isSet(value)) return value;
     }
