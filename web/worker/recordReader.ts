@@ -219,17 +219,13 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
       // bulk of a replay, in a tight loop; anything else (or a pair cut short) goes the general way below.
       while (left >= 2) {
         const keyTag = bytes[position];
-        if (keyTag < 0xa0 || keyTag > 0xbf) break;
+        // Written so that the end of the input, where the tag reads as undefined, leaves the loop too.
+        if (!(keyTag >= 0xa0 && keyTag <= 0xbf)) break;
         const at = position + 1 + (keyTag - 0xa0);
         if (at >= end) break;
-        const tag = bytes[at];
-        if (tag <= 0x7f || tag >= 0xe0 || tag === 0xc0 || tag === 0xc2 || tag === 0xc3) {
-          position = at + 1;
-        } else if (tag >= 0xa0 && tag <= 0xbf && at + 1 + (tag - 0xa0) <= end) {
-          position = at + 1 + (tag - 0xa0);
-        } else {
-          break;
-        }
+        const next = at + pairValueSize[bytes[at]];
+        if (next === at || next > end) break;
+        position = next;
         left -= 2;
       }
       if (left === 0) continue;
@@ -348,6 +344,16 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
     position += length;
     if (isKey && !keyKind) throw new ReadFault("Invalid map key");
   }
+}
+
+/**
+ * The bytes a value takes, from its tag, for the values the walk's pair loop takes whole: those that are
+ * whole in their tag byte, and short texts; 0 for every other tag.
+ */
+const pairValueSize = new Uint8Array(256);
+for (let tag = 0; tag < 256; tag++) {
+  if (tag <= 0x7f || tag >= 0xe0 || tag === 0xc0 || tag === 0xc2 || tag === 0xc3) pairValueSize[tag] = 1;
+  else if (tag >= 0xa0 && tag <= 0xbf) pairValueSize[tag] = 1 + (tag - 0xa0);
 }
 
 function truncated(): ReadFault {
