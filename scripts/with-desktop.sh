@@ -18,15 +18,30 @@ export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$s
 inner='eval "$(printf %s zephlora-test | gnome-keyring-daemon --unlock --components=secrets)"; export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK; exec "$@"'
 # Xvfb picks a free display number itself (-displayfd), so desktops started at the same moment never race
 # for one number; it writes the number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 300); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb" 2> /dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-  sleep 0.1
+start_display() {
+  : > "$scratch/display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 1 300); do
+    [ -s "$scratch/display" ] && break
+    kill -0 "$xvfb" 2> /dev/null || return 1
+    sleep 0.1
+  done
+  [ -s "$scratch/display" ] || return 1
+  DISPLAY=":$(head -n 1 "$scratch/display")"
+  export DISPLAY
+  # Under a full parallel test run a display has now and then refused its first client; a display that
+  # cannot be reached is replaced by a new one.
+  xdpyinfo > /dev/null 2>&1
+}
+for attempt in 1 2 3; do
+  start_display && break
+  echo "with-desktop: display attempt $attempt failed:" >&2
+  cat "$scratch/xvfb.log" >&2
+  { kill "$xvfb" && wait "$xvfb"; } 2> /dev/null || true
+  xvfb=""
+  [ "$attempt" -lt 3 ] || exit 1
 done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$scratch/display")"
 # Not exec: Xvfb is stopped and the scratch folder removed when the command has ended.
 status=0
 dbus-run-session -- sh -c "$inner" sh "$@" || status=$?
