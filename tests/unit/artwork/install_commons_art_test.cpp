@@ -146,6 +146,43 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
   }
 }
 
+TEST(InstallCommonsArt, CardNamesThatShareOneEntrysDataAreRefusedBeforeAnythingIsWritten) {
+  // One entry of zeros that deflate to about a thousandth of their size, and three more names in the
+  // directory pointing at the same data: unpacked, each would be written in full.
+  InstallFixture fixture;
+  const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", std::string(4 * 1024 * 1024, '\0'));
+  zip.write(archive);
+  testing::add_names_for_first_entry(archive,
+                                     {"na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png", "na_00_basic_a_n_4.png"});
+
+  Status status = fixture.run();
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error(), "Archive entries claim more data than the archive holds (" +
+                                std::to_string(std::filesystem::file_size(archive)) + " bytes): entries overlap");
+  EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1}));
+  EXPECT_TRUE(entries_of(fixture.card_folder).empty());
+  EXPECT_TRUE(fixture.temporary_folders().empty());
+}
+
+TEST(InstallCommonsArt, EntriesOfOneNameWithDataOfTheirOwnStillInstallTheLargest) {
+  InstallFixture fixture;
+  const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+  const std::string small = make_png(8, 8);
+  const std::string large = make_png(40, 56);
+  TestZip zip;
+  zip.add("cards/na_00_basic_a_n_1.png", small, TestZip::Method::Store)
+      .add("cards/na_00_basic_a_n_2.png", large, TestZip::Method::Store);
+  zip.write(archive);
+  testing::rename_entry(archive, "cards/na_00_basic_a_n_2.png", "cards/na_00_basic_a_n_1.png");
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder), (std::set<std::string>{".index-v3", "na_00_basic_a_n_1.png"}));
+  EXPECT_EQ(read_file(fixture.card_folder / "na_00_basic_a_n_1.png"), large);
+}
+
 /// Uses up every file descriptor the process may open while `work` runs, so that opening a file fails
 /// even for the superuser.
 template <class Work>
