@@ -17,9 +17,9 @@ namespace zephlora {
 using CardSizeRecord = std::unordered_map<std::string, std::uint64_t>;
 
 /// The most bytes of card pictures one installation writes, a picture that replaces an earlier one
-/// included. The published archive's pictures are a few megabytes at most, so its 786 cards stay far
-/// below this (about 5 MiB per card); without it an archive that compresses well could write up to 256
-/// MiB (the entry limit) for every card, about 196 GiB.
+/// included: about 5 MiB for each of the 786 cards, where card art runs to a few megabytes a picture
+/// and an archive of it cannot hold much more than it unpacks to. Without it an archive of well-compressed
+/// entries could write up to 256 MiB (the entry limit) for every card, about 196 GiB.
 inline constexpr std::uint64_t card_picture_write_limit = 4ull * 1024 * 1024 * 1024;
 
 /// Parses the card-name table of the game data and runs the step with it. Fails, before the entry is

@@ -34,8 +34,8 @@ Status check_entries_fit(zip* archive, std::uint64_t file_size) {
     if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0) continue;
     claimed += std::min<std::uint64_t>(stat.comp_size, file_size + 1);  // stops short of overflowing
     if (claimed > file_size) {
-      return Failure{"Archive entries claim more data than the archive holds (" + std::to_string(file_size) +
-                     " bytes): entries overlap"};
+      return Failure{"Archive entries claim more data than the archive's " + std::to_string(file_size) +
+                     " bytes hold: entries overlap or run past its end"};
     }
   }
   return success();

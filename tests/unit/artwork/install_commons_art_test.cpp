@@ -159,8 +159,9 @@ TEST(InstallCommonsArt, CardNamesThatShareOneEntrysDataAreRefusedBeforeAnythingI
 
   Status status = fixture.run();
   ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(), "Archive entries claim more data than the archive holds (" +
-                                std::to_string(std::filesystem::file_size(archive)) + " bytes): entries overlap");
+  EXPECT_EQ(status.error(), "Archive entries claim more data than the archive's " +
+                                std::to_string(std::filesystem::file_size(archive)) +
+                                " bytes hold: entries overlap or run past its end");
   EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1}));
   EXPECT_TRUE(entries_of(fixture.card_folder).empty());
   EXPECT_TRUE(fixture.temporary_folders().empty());
