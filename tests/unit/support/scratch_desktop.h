@@ -70,10 +70,11 @@ struct ScratchDesktop {
                  "echo \"" + name + " $*\" >> '" + log.string() + "'\n" + then + "\nexit " + std::to_string(status));
   }
 
-  /// Shell lines for `add_program` that wait until `release` has been called (two minutes at most).
+  /// Shell lines for `add_program` that wait until `release` has been called or the desktop's folder is
+  /// gone (two minutes at most).
   std::string until_released() const {
-    return "i=0\nwhile [ $i -lt 1200 ] && [ ! -e '" + (folder / "release").string() +
-           "' ]; do\n  /bin/sleep 0.1\n  i=$((i + 1))\ndone";
+    return "i=0\nwhile [ $i -lt 1200 ] && [ -d '" + folder.path().string() + "' ] && [ ! -e '" +
+           (folder / "release").string() + "' ]; do\n  /bin/sleep 0.1\n  i=$((i + 1))\ndone";
   }
   void release() const { write_file(folder / "release", ""); }
 
