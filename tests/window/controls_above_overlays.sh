@@ -49,16 +49,18 @@ echo "the consent dialog stays after \"No\" failed with the settings file's erro
 
 # The window has no frame and no window manager moves it: a drag on the page's title strip does.
 position() { xdotool getwindowgeometry "$id" | sed -n 's/.*Position: \([0-9-]*,[0-9-]*\).*/\1/p'; }
+# The button stays down and the pointer keeps moving until the window follows (the press reaches the
+# window's move only through the page and the host).
 before=$(position)
-xdotool mousemove --window "$id" 200 18 mousedown 1
-for step in 1 2 3 4 5 6; do xdotool mousemove_relative -- 20 10; sleep 0.2; done
-xdotool mouseup 1
 moved=$before
-for _ in $(seq 1 40); do
+xdotool mousemove --window "$id" 200 18 mousedown 1
+for _ in $(seq 1 240); do
+  xdotool mousemove_relative -- 2 1
+  sleep 0.25
   moved=$(position)
   [ "$moved" != "$before" ] && break
-  sleep 0.25
 done
+xdotool mouseup 1
 [ "$moved" != "$before" ] || fail "a drag on the title strip left the window at $before"
 echo "a drag on the title strip moved the window from $before to $moved"
 
