@@ -53,7 +53,7 @@ struct Desktop {
                "[Default Applications]\nx-scheme-handler/https=test-browser.desktop\n");
   }
 
-  /// Waits up to 5 s for the log to hold a line.
+  /// Waits up to 5 s for the log to appear; its text, or "" when it never does.
   std::string logged() const {
     for (int tick = 0; tick < 50 && !std::filesystem::exists(log); ++tick)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
