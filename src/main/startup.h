@@ -3,10 +3,10 @@
 // this order:
 //
 //   1. bool smoke = smoke_flag(argc, argv);
-//   2. create the GtkApplication (application id "org.kestrava.tracker") and set the setup and
+//   2. create the shell's Application (application id "org.kestrava.tracker") and set the setup and
 //      page-load hooks, each with its own copy of `smoke`;
-//   3. add the single-instance hand-over (focus_main_window) - it takes effect when the application
-//      is registered in step 7;
+//   3. the single-instance hand-over (focus_main_window) is the Application's own - it takes effect
+//      when the application is registered in step 7;
 //   4. std::unique_ptr<Store> store = open_journal_profile_or_exit();
 //      (data folder, "imports", replay folder, settings; fatal "Open journal profile" exit 101)
 //   5. keep the Store for the whole run and route every page request to
