@@ -15,7 +15,7 @@ namespace zephlora {
 namespace {
 
 using testing::decode_pixels;
-using testing::encode_png;
+using testing::encode_png_with_stb;
 using testing::picture_info;
 using testing::read_file;
 using testing::TempFolder;
@@ -63,7 +63,7 @@ std::string two_tone_png(std::uint32_t width, std::uint32_t height, int channels
       pixels.insert(pixels.end(), colour.begin(), colour.begin() + channels);
     }
   }
-  return encode_png(width, height, channels, pixels);
+  return encode_png_with_stb(width, height, channels, pixels);
 }
 
 struct PortraitRun {
@@ -112,6 +112,29 @@ TEST(Portraits, CutsTheFaceSquareAndSaves138PixelsInTheSourceLayout) {
   ASSERT_EQ(pixels.size(), 138u * 138u * 4u);
   for (std::size_t at = 0; at < pixels.size(); at += 4) {
     ASSERT_EQ(std::vector<std::uint8_t>(pixels.begin() + at, pixels.begin() + at + 4), red) << "pixel " << at / 4;
+  }
+}
+
+TEST(Portraits, CmykAndYcckJpegSourcesBecomeRgbPortraits) {
+  // Full cyan ink: (0, 255, 255) on screen, however the file stores its inks.
+  std::vector<std::uint8_t> cyan;
+  for (int pixel = 0; pixel < 78 * 96; ++pixel) cyan.insert(cyan.end(), {255, 0, 0, 0});
+  TempFolder folder;
+  TestZip zip;
+  zip.add(entry_of("01"), testing::make_ink_jpeg(78, 96, cyan, testing::InkJpeg::Adobe))
+      .add(entry_of("02"), testing::make_ink_jpeg(78, 96, cyan, testing::InkJpeg::Plain))
+      .add(entry_of("03"), testing::make_ink_jpeg(78, 96, cyan, testing::InkJpeg::Ycck));
+  auto run = run_portraits(zip, folder);
+  ASSERT_TRUE(run.status.ok()) << run.status.error();
+  for (const char* id : {"01", "02", "03"}) {
+    SCOPED_TRACE(id);
+    const auto pixels = decode_pixels(read_file(folder / "commons-cards" / ("portrait_" + std::string(id) + ".png")));
+    ASSERT_EQ(pixels.size(), 138u * 138u * 3u);
+    for (std::size_t at = 0; at < pixels.size(); at += 3) {
+      ASSERT_NEAR(pixels[at], 0, 3) << "pixel " << at / 3;
+      ASSERT_NEAR(pixels[at + 1], 255, 3) << "pixel " << at / 3;
+      ASSERT_NEAR(pixels[at + 2], 255, 3) << "pixel " << at / 3;
+    }
   }
 }
 
