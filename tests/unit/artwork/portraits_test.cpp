@@ -164,6 +164,12 @@ TEST(Portraits, FailuresEndTheStepWithTheirTexts) {
                                            "fuzz/corpus/portrait_picture/bad-huffman-table.jpg"));
        },
        "Format error decoding image: "},
+      {"JPEG cut inside its scan data",
+       [](TestZip& zip, TempFolder&) {
+         const std::string jpeg = testing::make_jpeg(78, 96);
+         zip.add(entry_of("01"), jpeg.substr(0, jpeg.size() - 200));
+       },
+       "Format error decoding image: Premature end of JPEG file"},
       {"portrait that cannot be saved",
        [](TestZip& zip, TempFolder& folder) {
          zip.add(entry_of("01"), testing::make_png(78, 96));
