@@ -56,6 +56,21 @@ TEST(InstallCommonsArt, TheArchiveInDownloadsInstallsWithOnlyTheUnpackEvent) {
   EXPECT_EQ(std::ranges::count_if(during, [](const std::string& name) { return name.starts_with(".tmp"); }), 1);
 }
 
+TEST(InstallCommonsArt, APortraitOfPrintersInksInstallsLikeAnyOther) {
+  // A CMYK JPEG as Photoshop saves it, under the entry's .png name.
+  InstallFixture fixture;
+  TestZip zip;
+  zip.add("kestrava_commons_re/cards/na_00_basic_a_n_1.png", make_png(40, 56))
+      .add("kestrava_commons_re/cards/Oath Sable.jpg", testing::make_jpeg(40, 56))
+      .add(tarot_01, testing::make_ink_jpeg(156, 192, testing::gradient(156, 192, 4), testing::InkJpeg::Adobe));
+  zip.write(fixture.downloads / "kestrava_commons_re.zip");
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder), installed_files);
+  EXPECT_EQ(testing::picture_info(read_file(fixture.card_folder / "portrait_01.png")).channels, 3);
+}
+
 TEST(InstallCommonsArt, TheMarkerEndsTheRunAtOnceWhateverItIs) {
   for (bool as_folder : {false, true}) {
     SCOPED_TRACE(as_folder ? "marker is an empty folder" : "marker is a file");
