@@ -60,7 +60,7 @@ void install_standin_browser(const fs::path& root, const fs::path& record) {
 }
 
 /// The application's services with one change: while held, each grant of a file to the asset scheme
-/// waits until released (or two minutes have passed), so the art listing's walk stays under way.
+/// waits until released (or a minute has passed), so the art listing's walk stays under way.
 class HeldGrants : public ShellServices {
  public:
   explicit HeldGrants(ShellServices& real) : real_(real) {}
@@ -81,7 +81,9 @@ class HeldGrants : public ShellServices {
     {
       std::unique_lock lock(mutex_);
       waiting_ = held_;
-      changed_.wait_for(lock, std::chrono::minutes(2), [this] { return !held_; });
+      // Let go after a minute in any case, so a window that this holds up still gets to report.
+      changed_.wait_for(lock, std::chrono::minutes(1), [this] { return !held_; });
+      held_ = false;
     }
     return real_.grant_asset(file);
   }
@@ -141,8 +143,9 @@ void start_second_launch(const Scenario& scenario, const Responder& respond) {
       child,
       [](GPid pid, gint status, gpointer data) {
         auto* waiting = static_cast<Responder*>(data);
-        (*waiting)(g_spawn_check_wait_status(status, nullptr) ? nlohmann::json(0)
-                                                               : nlohmann::json(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
+        (*waiting)(g_spawn_check_wait_status(status, nullptr)
+                       ? nlohmann::json(0)
+                       : nlohmann::json(WIFEXITED(status) ? WEXITSTATUS(status) : -1));
         g_spawn_close_pid(pid);
         delete waiting;
       },

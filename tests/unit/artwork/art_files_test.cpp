@@ -236,8 +236,8 @@ TEST(ArtFilesCommand, WalksOffTheCallingThreadAndAnswersTheSameListOnceEveryFile
   store.settings = {{"Images", images.string()}};
   HeldShellServices shell;
   AwaitedReply answer;
-  ASSERT_TRUE(invoke_handler(CommandContext{store, shell}, Request{"art_files", nlohmann::json::object()},
-                             answer.responder()));
+  ASSERT_TRUE(
+      invoke_handler(CommandContext{store, shell}, Request{"art_files", nlohmann::json::object()}, answer.responder()));
   // The request was taken and the caller is free while the walk is under way.
   ASSERT_TRUE(shell.wait_until_started());
   EXPECT_FALSE(answer.has_arrived());
