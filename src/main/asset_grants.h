@@ -51,7 +51,7 @@ class AssetGrants {
 Result<OpenedAsset> open_granted_file(const GrantedFile& file);
 
 /// Decodes the path part of an asset address into the file path it names, segment by segment; fails on
-/// any of the tricks `resolve` refuses. Exposed for the page's counterpart, `toAssetUrl`.
+/// any of the tricks `find` refuses. Exposed for the page's counterpart, `toAssetUrl`.
 Result<std::string> decode_asset_path(std::string_view address_path);
 
 /// The Content-Type of a file by its extension (png, jpg/jpeg), else "application/octet-stream".
