@@ -65,7 +65,10 @@ class HeldGrants : public ShellServices {
  public:
   explicit HeldGrants(ShellServices& real) : real_(real) {}
 
-  void hold() { held_ = true; }
+  void hold() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+  }
   void release() {
     std::lock_guard lock(mutex_);
     held_ = false;
