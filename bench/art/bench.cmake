@@ -4,3 +4,10 @@ add_executable(bench_art ${CMAKE_CURRENT_LIST_DIR}/art_bench.cpp ${CMAKE_CURRENT
 target_link_libraries(bench_art PRIVATE zephlora_core)
 target_include_directories(bench_art PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 target_compile_definitions(bench_art PRIVATE BENCH_ART_DIR="${CMAKE_BINARY_DIR}/bench-art")
+
+# How long the art listing holds up the window's thread, inline as before and as a task:
+# build/bench_art_listing [repetitions] [image folder]; without a folder, 200,000 files in build/bench-art-listing/.
+add_executable(bench_art_listing ${CMAKE_CURRENT_LIST_DIR}/art_listing_bench.cpp)
+target_link_libraries(bench_art_listing PRIVATE zephlora_core)
+target_include_directories(bench_art_listing PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_compile_definitions(bench_art_listing PRIVATE BENCH_ART_LISTING_DIR="${CMAKE_BINARY_DIR}/bench-art-listing")

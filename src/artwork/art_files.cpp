@@ -5,6 +5,7 @@
 #include "artwork/art_archive.h"
 #include "artwork/art_file.h"
 #include "main/utf8.h"
+#include "main/worker_pool.h"
 
 namespace zephlora {
 
@@ -67,7 +68,11 @@ Reply art_files_command(CommandContext& context, const Request&) {
     std::lock_guard lock(context.store.settings_lock);
     if (auto found = context.store.settings.find("Images"); found != context.store.settings.end()) images = *found;
   }
-  return list_art_files(context.shell, art_roots(context.store.data_dir, images));
+  const auto roots = art_roots(context.store.data_dir, images);
+  nlohmann::json paths;
+  // A large or slow folder (a network share) can take seconds: the walk does not hold a pool thread.
+  run_blocking([&] { paths = list_art_files(context.shell, roots); });
+  return paths;
 }
 
 }  // namespace zephlora

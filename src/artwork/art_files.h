@@ -17,9 +17,12 @@ std::vector<std::filesystem::path> art_roots(const std::filesystem::path& data_d
 
 /// Walks each root depth first (links below a root not followed, unreadable entries skipped), grants
 /// every regular file whose name passes `is_art_file`, and lists the granted paths in walk order. A path
-/// that is not UTF-8 text is neither granted nor listed.
+/// that is not UTF-8 text is neither granted nor listed. Reads the disk for every entry: never on the
+/// window's thread.
 nlohmann::json list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots);
 
+/// The command, run as a task off the window's thread: it answers with the listed paths once the walk
+/// has ended, every listed file already granted.
 Reply art_files_command(CommandContext& context, const Request& request);
 
 }  // namespace zephlora

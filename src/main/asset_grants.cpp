@@ -1,5 +1,6 @@
 #include "main/asset_grants.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -74,19 +75,25 @@ Status AssetGrants::grant(const std::filesystem::path& file) {
   return success();
 }
 
-Result<std::filesystem::path> AssetGrants::resolve(std::string_view address_path) const {
+Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
   auto path = decode_asset_path(address_path);
   if (!path.ok()) return path.failure();
-  std::filesystem::path granted_canonical;
-  {
-    std::lock_guard guard(lock_);
-    auto found = canonical_by_path_.find(*path);
-    if (found == canonical_by_path_.end()) return refused;
-    granted_canonical = found->second;
-  }
-  auto now = canonical_path(*path);
-  if (!now.ok() || *now != granted_canonical) return refused;
-  return granted_canonical;
+  std::lock_guard guard(lock_);
+  auto found = canonical_by_path_.find(*path);
+  if (found == canonical_by_path_.end()) return refused;
+  return GrantedFile{found->first, found->second};
+}
+
+Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
+  auto now = canonical_path(file.path);
+  if (!now.ok() || *now != file.canonical) return refused;
+  // Non-blocking, so a FIFO put in the file's place is refused below instead of waited on.
+  UniqueFd fd(::open(file.canonical.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  struct stat info {};
+  if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
+  return OpenedAsset{std::move(fd), static_cast<std::uint64_t>(info.st_size), asset_content_type(file.canonical)};
 }
 
 std::string asset_content_type(const std::filesystem::path& file) {

@@ -1,34 +1,57 @@
 #pragma once
 // The files the page may load through the asset scheme: only those granted one by one at run time.
+// Granting reads the disk and happens on worker threads (the art listing); serving looks the grant up on
+// the window's thread and opens the file off it. The table is guarded by its own lock, held only to add
+// or find one entry.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 
+#include "main/reply.h"
 #include "main/result.h"
 
 namespace zephlora {
+
+/// A granted file: the path the page names it by, and its canonical path at the time of the grant.
+struct GrantedFile {
+  std::filesystem::path path;
+  std::filesystem::path canonical;
+};
+
+/// A granted file opened for reading: its descriptor, its length when opened and its Content-Type.
+struct OpenedAsset {
+  UniqueFd fd;
+  std::uint64_t length = 0;
+  std::string content_type;
+};
 
 class AssetGrants {
  public:
   /// Allows the page to load one file. The file must exist and be a regular file that is not itself a
   /// symbolic link; its canonical path at this moment is kept, so a link put in its way later is refused.
+  /// Reads the disk; callable from any thread.
   Status grant(const std::filesystem::path& file);
 
-  /// The canonical path to open for the path part of an asset address (still percent-encoded, one
-  /// leading "/" before the granted path). Everything that does not name a granted file the way it was
-  /// granted is refused: bad escapes, encoded separators or NULs, "." and ".." segments, and a granted
-  /// path whose canonical form has changed since the grant.
-  Result<std::filesystem::path> resolve(std::string_view address_path) const;
+  /// The grant named by the path part of an asset address (still percent-encoded, one leading "/"
+  /// before the granted path), without touching the disk. Refused: bad escapes, encoded separators or
+  /// NULs, "." and ".." segments, and every path that was not granted as written.
+  Result<GrantedFile> find(std::string_view address_path) const;
 
  private:
   mutable std::mutex lock_;
   std::map<std::string, std::filesystem::path> canonical_by_path_;
 };
 
+/// Opens a granted file for reading, refusing it when its canonical path has changed since the grant
+/// (a link put in its way) or when it is no longer a regular file; never waits on a FIFO put in its
+/// place. Reads the disk: never on the window's thread.
+Result<OpenedAsset> open_granted_file(const GrantedFile& file);
+
 /// Decodes the path part of an asset address into the file path it names, segment by segment; fails on
-/// any of the tricks `resolve` refuses. Exposed for the page's counterpart, `toAssetUrl`.
+/// any of the tricks `find` refuses. Exposed for the page's counterpart, `toAssetUrl`.
 Result<std::string> decode_asset_path(std::string_view address_path);
 
 /// The Content-Type of a file by its extension (png, jpg/jpeg), else "application/octet-stream".

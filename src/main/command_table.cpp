@@ -27,7 +27,7 @@ const std::vector<CommandSpec>& command_table() {
       {"export_image", CommandKind::Asynchronous, export_image_command},
       {"sharing_key", CommandKind::Deferred, nullptr, sharing_key_command},
       {"zoom", CommandKind::Asynchronous, zoom_command},
-      {"art_files", CommandKind::Synchronous, art_files_command},
+      {"art_files", CommandKind::Asynchronous, art_files_command},
       {"install_art", CommandKind::Asynchronous, install_art_command},
   };
   return table;

@@ -1,8 +1,6 @@
 #include "shell/asset_scheme.h"
 
-#include <fcntl.h>
 #include <gio/gunixinputstream.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -22,23 +20,46 @@ std::string address_path(const char* uri) {
   return rest;
 }
 
+/// On a thread of GLib's pool: checks and opens the granted file. The task's result is the opened file,
+/// or none when it is refused.
+void open_off_the_window_thread(GTask* task, gpointer, gpointer data, GCancellable*) {
+  auto opened = open_granted_file(*static_cast<const GrantedFile*>(data));
+  if (!opened.ok()) {
+    g_task_return_pointer(task, nullptr, nullptr);
+    return;
+  }
+  g_task_return_pointer(task, new OpenedAsset(std::move(opened).value()),
+                        [](gpointer asset) { delete static_cast<OpenedAsset*>(asset); });
+}
+
+/// Back on the window's thread: answers with the open file, or 403. The stream reads a regular file on
+/// GLib's pool too (a seekable descriptor is not polled), so no read waits on this thread either.
+void answer_opened(GObject* source, GAsyncResult* result, gpointer) {
+  auto* request = WEBKIT_URI_SCHEME_REQUEST(source);
+  auto* asset = static_cast<OpenedAsset*>(g_task_propagate_pointer(G_TASK(result), nullptr));
+  if (!asset) {
+    respond_with_status(request, 403, "Forbidden");
+    return;
+  }
+  GInputStream* stream = g_unix_input_stream_new(asset->fd.release(), TRUE);
+  respond_with_stream(request, stream, static_cast<gint64>(asset->length), {asset->content_type, ""});
+  g_object_unref(stream);
+  delete asset;
+}
+
 void serve_asset(WebKitURISchemeRequest* request, gpointer data) {
   const auto& grants = *static_cast<const AssetGrants*>(data);
-  auto file = grants.resolve(address_path(webkit_uri_scheme_request_get_uri(request)));
-  if (!file.ok()) {
+  // Only the table is looked up here; everything that touches the disk runs off this thread.
+  auto granted = grants.find(address_path(webkit_uri_scheme_request_get_uri(request)));
+  if (!granted.ok()) {
     respond_with_status(request, 403, "Forbidden");
     return;
   }
-  int fd = ::open(file->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    respond_with_status(request, 403, "Forbidden");
-    return;
-  }
-  GInputStream* stream = g_unix_input_stream_new(fd, TRUE);
-  respond_with_stream(request, stream, info.st_size, {asset_content_type(*file), ""});
-  g_object_unref(stream);
+  GTask* task = g_task_new(request, nullptr, answer_opened, nullptr);
+  g_task_set_task_data(task, new GrantedFile(std::move(granted).value()),
+                       [](gpointer file) { delete static_cast<GrantedFile*>(file); });
+  g_task_run_in_thread(task, open_off_the_window_thread);
+  g_object_unref(task);
 }
 
 }  // namespace

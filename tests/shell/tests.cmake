@@ -25,7 +25,8 @@ endif()
 
 # The real window with the program's command handler stays responsive while another party holds up a
 # command: a default browser that stays open, a Secret Service that holds its answer, more open folder
-# dialogs than worker threads; and the zoom places the real window from the size it is given.
+# dialogs than worker threads, the art listing's walk held at its first grant (a second launch still
+# reaches the window); and the zoom places the real window from the size it is given.
 if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   embed_page(responsive_test_page ${CMAKE_CURRENT_LIST_DIR}/responsive_page RESPONSIVE_TEST_PAGE_C
     FILES index.html test.js)
@@ -33,7 +34,7 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   target_link_libraries(shell_responsive_test PRIVATE zephlora_shell)
   target_compile_definitions(shell_responsive_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
   add_dependencies(shell_responsive_test zephlora-bridge)
-  foreach(scenario link pool)
+  foreach(scenario link pool art)
     add_test(NAME shell.responsive.${scenario}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:shell_responsive_test> ${scenario})
   endforeach()
@@ -46,5 +47,5 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
            COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh ${CMAKE_CURRENT_LIST_DIR}/with_standin_secret_service.sh
                    $<TARGET_FILE:shell_responsive_test> sharing)
   set_tests_properties(shell.responsive.link shell.responsive.pool shell.responsive.zoom shell.responsive.sharing
-                       PROPERTIES TIMEOUT 150 LABELS desktop RESOURCE_LOCK own_desktop)
+                       shell.responsive.art PROPERTIES TIMEOUT 150 LABELS desktop RESOURCE_LOCK own_desktop)
 endif()

@@ -1,9 +1,17 @@
 #include "main/asset_grants.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -23,6 +31,18 @@ class AssetGrantsTest : public ::testing::Test {
   /// The address path `toAssetUrl` makes for a file path: "/" then each segment percent-encoded.
   static std::string address(const fs::path& file) { return "/" + file.string(); }
 
+  /// What the asset scheme serves for an address: the granted file's bytes, or the refusal.
+  Result<std::string> serve(const std::string& address_path) const {
+    auto granted = grants_.find(address_path);
+    if (!granted.ok()) return granted.failure();
+    auto opened = open_granted_file(*granted);
+    if (!opened.ok()) return opened.failure();
+    std::string bytes(opened->length, '\0');
+    if (::pread(opened->fd.get(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+      return Failure{"short read"};
+    return bytes;
+  }
+
   testing::TempFolder scratch_;
   const fs::path& root_ = scratch_.path();
   AssetGrants grants_;
@@ -30,12 +50,17 @@ class AssetGrantsTest : public ::testing::Test {
 
 TEST_F(AssetGrantsTest, ServesAGrantedFileAndNothingElse) {
   fs::path picture = root_ / "art" / "c_01.png";
-  EXPECT_FALSE(grants_.resolve(address(picture)).ok());
+  EXPECT_FALSE(serve(address(picture)).ok());
   ASSERT_TRUE(grants_.grant(picture).ok());
-  auto resolved = grants_.resolve(address(picture));
-  ASSERT_TRUE(resolved.ok()) << resolved.error();
-  EXPECT_EQ(*resolved, fs::canonical(picture));
-  EXPECT_FALSE(grants_.resolve(address(root_ / "secret.txt")).ok());
+  auto granted = grants_.find(address(picture));
+  ASSERT_TRUE(granted.ok()) << granted.error();
+  EXPECT_EQ(granted->path, picture);
+  EXPECT_EQ(granted->canonical, fs::canonical(picture));
+  auto served = serve(address(picture));
+  ASSERT_TRUE(served.ok()) << served.error();
+  EXPECT_EQ(*served, "picture");
+  EXPECT_EQ(open_granted_file(*granted)->content_type, "image/png");
+  EXPECT_FALSE(serve(address(root_ / "secret.txt")).ok());
 }
 
 TEST_F(AssetGrantsTest, RefusesPathTricksAroundAGrantedFile) {
@@ -55,7 +80,7 @@ TEST_F(AssetGrantsTest, RefusesPathTricksAroundAGrantedFile) {
            std::string(""),                        // nothing
            (root_ / "art" / "c_01.png").string(),  // without the leading "/"
        }) {
-    EXPECT_FALSE(grants_.resolve(trick).ok()) << trick;
+    EXPECT_FALSE(grants_.find(trick).ok()) << trick;
   }
 }
 
@@ -64,23 +89,24 @@ TEST_F(AssetGrantsTest, DecodesEscapedCharactersOfAGrantedName) {
   write(spaced, "picture");
   ASSERT_TRUE(grants_.grant(spaced).ok());
   std::string encoded = "/" + (root_ / "art").string() + "/Card%20Name%20%231.png";
-  auto resolved = grants_.resolve(encoded);
-  ASSERT_TRUE(resolved.ok());
-  EXPECT_EQ(resolved->filename(), "Card Name #1.png");
+  auto granted = grants_.find(encoded);
+  ASSERT_TRUE(granted.ok());
+  EXPECT_EQ(granted->path.filename(), "Card Name #1.png");
+  EXPECT_TRUE(serve(encoded).ok());
 }
 
 TEST_F(AssetGrantsTest, RefusesLinks) {
   fs::path link = root_ / "art" / "link.png";
   fs::create_symlink(root_ / "secret.txt", link);
   EXPECT_FALSE(grants_.grant(link).ok()) << "a link is never granted";
-  EXPECT_FALSE(grants_.resolve(address(link)).ok());
+  EXPECT_FALSE(serve(address(link)).ok());
 
   // A granted file replaced by a link after the grant.
   fs::path picture = root_ / "art" / "c_01.png";
   ASSERT_TRUE(grants_.grant(picture).ok());
   fs::remove(picture);
   fs::create_symlink(root_ / "secret.txt", picture);
-  EXPECT_FALSE(grants_.resolve(address(picture)).ok());
+  EXPECT_FALSE(serve(address(picture)).ok());
 
   // A folder on the way replaced by a link after the grant.
   fs::create_directories(root_ / "other");
@@ -91,12 +117,48 @@ TEST_F(AssetGrantsTest, RefusesLinks) {
   ASSERT_TRUE(grants_.grant(kept).ok());
   fs::rename(root_ / "art", root_ / "art-moved");
   fs::create_directory_symlink(root_ / "other", root_ / "art");
-  EXPECT_FALSE(grants_.resolve(address(kept)).ok());
+  EXPECT_FALSE(serve(address(kept)).ok());
 }
 
 TEST_F(AssetGrantsTest, RefusesToGrantWhatIsNotARegularFile) {
   EXPECT_FALSE(grants_.grant(root_ / "art").ok());
   EXPECT_FALSE(grants_.grant(root_ / "missing.png").ok());
+}
+
+TEST_F(AssetGrantsTest, AFifoPutInAGrantedFilesPlaceIsRefusedWithoutWaitingForAWriter) {
+  fs::path picture = root_ / "art" / "c_01.png";
+  ASSERT_TRUE(grants_.grant(picture).ok());
+  fs::remove(picture);
+  ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0);
+  auto granted = grants_.find(address(picture));
+  ASSERT_TRUE(granted.ok());
+  auto refused = std::make_shared<std::promise<bool>>();
+  auto answer = refused->get_future();
+  std::thread([refused, file = *granted] { refused->set_value(!open_granted_file(file).ok()); }).detach();
+  // An open that waits for a writer would never end: a writer lets it go, and the test fails.
+  if (answer.wait_for(std::chrono::minutes(2)) != std::future_status::ready) {
+    ::close(::open(picture.c_str(), O_WRONLY | O_NONBLOCK));
+    FAIL() << "opening the FIFO waited for a writer";
+  }
+  EXPECT_TRUE(answer.get());
+}
+
+TEST_F(AssetGrantsTest, GrantsFromSeveralThreadsAreAllKept) {
+  std::vector<fs::path> files;
+  for (int index = 0; index < 400; ++index) {
+    files.push_back(root_ / "many" / ("c_" + std::to_string(index) + ".png"));
+    write(files.back(), "picture");
+  }
+  std::vector<std::thread> granting;
+  for (int part = 0; part < 4; ++part) {
+    granting.emplace_back([&, part] {
+      for (std::size_t index = part; index < files.size(); index += 4) EXPECT_TRUE(grants_.grant(files[index]).ok());
+    });
+  }
+  // The table is read while it grows, as the asset scheme does while a listing runs.
+  for (const auto& file : files) (void)grants_.find(address(file));
+  for (auto& thread : granting) thread.join();
+  for (const auto& file : files) EXPECT_TRUE(grants_.find(address(file)).ok()) << file;
 }
 
 TEST(AssetContentType, FollowsTheExtension) {

@@ -57,7 +57,7 @@ TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
   const std::map<std::string_view, CommandKind> twelve = {
       {"config", CommandKind::Synchronous},        {"configure", CommandKind::Synchronous},
       {"link", CommandKind::Asynchronous},         {"inventory", CommandKind::Synchronous},
-      {"read_replay", CommandKind::Synchronous},   {"art_files", CommandKind::Synchronous},
+      {"read_replay", CommandKind::Synchronous},   {"art_files", CommandKind::Asynchronous},
       {"sharing_key", CommandKind::Deferred},      {"choose_folder", CommandKind::Asynchronous},
       {"import_files", CommandKind::Asynchronous}, {"export_image", CommandKind::Asynchronous},
       {"zoom", CommandKind::Asynchronous},         {"install_art", CommandKind::Asynchronous}};

@@ -172,9 +172,59 @@ async function zoom() {
   check("zoom 80", invalid.rejected === "Invalid zoom", JSON.stringify(invalid));
 }
 
+/// Loads an address as a picture: its size, or {failed: true}.
+function loadPicture(address) {
+  return new Promise((resolve) => {
+    const picture = new Image();
+    picture.onload = () => resolve({ width: picture.naturalWidth, height: picture.naturalHeight });
+    picture.onerror = () => resolve({ failed: true });
+    picture.src = address;
+  });
+}
+
+const sorted = (list) => [...list].sort();
+
+/// The art listing's walk is held at its first grant: meanwhile the window answers a synchronous command
+/// and a second launch of the application, and the listing still answers with every picture afterwards.
+/// Each check is made while the listing's reply is known to be outstanding, never against a clock.
+async function art(scenario) {
+  let listingAnswered = false;
+  const listing = shell.invoke("art_files");
+  listing.then(() => (listingAnswered = true), () => (listingAnswered = true));
+  const held = await until(() => shell.invoke("test_art_held"), (waiting) => waiting === true, 60000);
+  check("the walk has reached its first grant", held === true, JSON.stringify(held));
+
+  const config = await within(shell.invoke("config"), 60000);
+  check("config answers while the walk is under way", config.value && typeof config.value.folder === "string",
+        JSON.stringify(config));
+  check("config answered before art_files", !listingAnswered);
+
+  const before = await shell.invoke("test_activations");
+  const launched = await within(shell.invoke("test_second_launch"), 60000);
+  check("a second launch hands over and exits 0", launched.value === 0, JSON.stringify(launched));
+  const after = await until(() => shell.invoke("test_activations"), (count) => count > before, 60000);
+  check("the window takes the second launch's activation while the walk is under way", after === before + 1,
+        `${before} -> ${after}`);
+  check("the second launch reached the window before art_files answered", !listingAnswered);
+
+  await shell.invoke("test_release");
+  const listed = await within(listing, 60000);
+  check("art_files answers with the image folder's pictures once the walk ends",
+        JSON.stringify(sorted(listed.value || [])) === JSON.stringify(sorted(scenario.pictures)), JSON.stringify(listed));
+
+  // The listed pictures load through the asset scheme; a picture that was not listed does not.
+  for (const path of scenario.pictures) {
+    const shown = await loadPicture(shell.toAssetUrl(path));
+    check(`${path} loads as a 3 x 2 picture`, shown.width === 3 && shown.height === 2, JSON.stringify(shown));
+  }
+  const refused = await loadPicture(shell.toAssetUrl(scenario.unlisted));
+  check("a picture that was not listed is refused", refused.failed === true, JSON.stringify(refused));
+  measured.push(`art_files answered with ${(listed.value || []).length} pictures after a second launch and config`);
+}
+
 async function run() {
   const scenario = await shell.invoke("test_scenario");
-  const scenarios = { link, sharing, pool, zoom };
+  const scenarios = { link, sharing, pool, zoom, art };
   await scenarios[scenario.name](scenario);
 }
 

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "../support/fake_shell_services.h"
 #include "../support/temp_folder.h"
@@ -155,6 +160,98 @@ TEST(ArtFiles, PathsThatAreNotUtf8AreLeftOutAndTheRestListed) {
             (std::vector<std::string>{(cards / "na_00_basic_a_n_1.png").string(), (images / "Foo-Bar.png").string()}));
   // Only what is listed is granted.
   ASSERT_EQ(listing.shell.granted.size(), 2u);
+}
+
+/// A shell whose grants wait, once the first has begun, until the test lets them go: the walk is then
+/// still running for as long as the test likes.
+class HeldShellServices : public FakeShellServices {
+ public:
+  Status grant_asset(const std::filesystem::path& file) override {
+    {
+      std::unique_lock lock(hold_);
+      started_ = true;
+      changed_.notify_all();
+      changed_.wait_for(lock, std::chrono::minutes(2), [this] { return released_; });
+    }
+    return FakeShellServices::grant_asset(file);
+  }
+  bool wait_until_started() {
+    std::unique_lock lock(hold_);
+    return changed_.wait_for(lock, std::chrono::minutes(2), [this] { return started_; });
+  }
+  void release() {
+    std::lock_guard lock(hold_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex hold_;
+  std::condition_variable changed_;
+  bool started_ = false;
+  bool released_ = false;
+};
+
+/// The one reply of a request, with the thread that gave it.
+struct AwaitedReply {
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::optional<Reply> reply;
+  std::thread::id thread;
+
+  Responder responder() {
+    return [this](Reply answer) {
+      std::lock_guard lock(mutex);
+      reply = std::move(answer);
+      thread = std::this_thread::get_id();
+      arrived.notify_all();
+    };
+  }
+  bool has_arrived() {
+    std::lock_guard lock(mutex);
+    return reply.has_value();
+  }
+  bool wait() {
+    std::unique_lock lock(mutex);
+    return arrived.wait_for(lock, std::chrono::minutes(2), [this] { return reply.has_value(); });
+  }
+};
+
+TEST(ArtFilesCommand, WalksOffTheCallingThreadAndAnswersTheSameListOnceEveryFileIsGranted) {
+  TempFolder folder;
+  const auto images = folder / "my pictures";
+  write_file(folder / "data" / "commons-cards" / "portrait_01.png", "picture");
+  write_file(images / "a.png", "mine");
+  write_file(images / "set" / "b.jpg", "mine");
+  write_file(images / "notes.txt", "not a picture");
+
+  Listing direct;
+  direct.store.data_dir = folder / "data";
+  direct.store.settings = {{"Images", images.string()}};
+  const auto expected = texts_of(direct.run());
+  ASSERT_EQ(expected.size(), 3u);
+
+  Store store;
+  store.data_dir = folder / "data";
+  store.settings = {{"Images", images.string()}};
+  HeldShellServices shell;
+  AwaitedReply answer;
+  ASSERT_TRUE(
+      invoke_handler(CommandContext{store, shell}, Request{"art_files", nlohmann::json::object()}, answer.responder()));
+  // The request was taken and the caller is free while the walk is under way.
+  ASSERT_TRUE(shell.wait_until_started());
+  EXPECT_FALSE(answer.has_arrived());
+  ASSERT_TRUE(store.settings_lock.try_lock()) << "the walk holds the settings lock";
+  store.settings_lock.unlock();
+
+  shell.release();
+  ASSERT_TRUE(answer.wait());
+  EXPECT_NE(answer.thread, std::this_thread::get_id());
+  ASSERT_TRUE(std::holds_alternative<nlohmann::json>(*answer.reply));
+  EXPECT_EQ(texts_of(*answer.reply), expected);
+  std::vector<std::string> granted;
+  for (const auto& path : shell.granted) granted.push_back(path.string());
+  EXPECT_EQ(granted, expected);  // every listed file was granted before the answer
 }
 
 TEST(InstallArtCommand, RepliesNullWhenInstalledAndTheRunsTextOtherwise) {
