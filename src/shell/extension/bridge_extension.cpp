@@ -187,15 +187,16 @@ GVariant* request_parameters(const std::string& kind, const char* name, const ch
   return g_variant_new("(ss)", name, body);
 }
 
-/// The one native entry point: native(kind, name, body, resolve, reject).
+/// The one native entry point: native(kind, name, body, resolve, reject). It holds its page weakly: the
+/// page's script may still call it while the page is being taken down.
 void native_send(const char* kind, const char* name, const char* body, JSCValue* resolve, JSCValue* reject,
-                 gpointer page_pointer) {
-  auto* page = WEBKIT_WEB_PAGE(page_pointer);
+                 gpointer weak_page) {
+  g_autoptr(WebKitWebPage) page = WEBKIT_WEB_PAGE(g_weak_ref_get(static_cast<GWeakRef*>(weak_page)));
   auto call = std::make_unique<PendingCall>(resolve, reject);
   std::string message_kind = kind ? kind : "";
   bool known = message_kind == bridge::invoke_message || message_kind == bridge::emit_message ||
                message_kind == bridge::window_message;
-  if (!known || !is_our_page(webkit_web_page_get_uri(page))) {
+  if (!page || !known || !is_our_page(webkit_web_page_get_uri(page))) {
     reject_with(*call, "Refused");
     return;
   }
@@ -212,9 +213,15 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
     return;
   }
   g_autoptr(JSCContext) context = webkit_frame_get_js_context_for_script_world(frame, world);
-  g_autoptr(JSCValue) native =
-      jsc_value_new_function(context, nullptr, G_CALLBACK(native_send), page, nullptr, G_TYPE_NONE, 5, G_TYPE_STRING,
-                             G_TYPE_STRING, G_TYPE_STRING, JSC_TYPE_VALUE, JSC_TYPE_VALUE);
+  auto* weak_page = g_new0(GWeakRef, 1);
+  g_weak_ref_init(weak_page, page);
+  g_autoptr(JSCValue) native = jsc_value_new_function(
+      context, nullptr, G_CALLBACK(native_send), weak_page,
+      +[](gpointer weak) {
+        g_weak_ref_clear(static_cast<GWeakRef*>(weak));
+        g_free(weak);
+      },
+      G_TYPE_NONE, 5, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, JSC_TYPE_VALUE, JSC_TYPE_VALUE);
   std::string script = bridge::page_script(origins.asset);
   g_autoptr(JSCValue) builder = jsc_context_evaluate(context, script.c_str(), static_cast<gssize>(script.size()));
   g_autoptr(JSCValue) deliver =
