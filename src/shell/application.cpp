@@ -160,6 +160,7 @@ void Application::create_main_window() {
 }
 
 void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
+  if (!main_window()) return;  // the window is closing, and its page with it
   const PageEnd end = page_end(reason);
   if (page_restarts_.page_ended(PageRestarts::Clock::now()) == PageRestarts::Action::give_up) {
     write_fatal_line(run_failure_message, page_give_up_cause(end));
@@ -169,7 +170,7 @@ void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
   const std::string line = page_reload_line(end);
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
-  if (MainWindow* window = main_window()) window->load_page(context_.window.page);
+  window_->load_page(context_.window.page);
 }
 
 void Application::focus_main_window() {

@@ -1,4 +1,5 @@
-# Shell tests: they need a display, a session bus and the bridge extension (scripts/with-desktop.sh).
+# Shell tests: they need a display, a session bus and the bridge extension (scripts/with-desktop.sh),
+# except the one without a display.
 if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   embed_page(shell_test_page ${CMAKE_CURRENT_LIST_DIR}/page SHELL_TEST_PAGE_C
     FILES index.html test.js frame.html frame.js)
