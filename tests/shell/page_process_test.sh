@@ -33,8 +33,24 @@ await() {
   done
   return 1
 }
+# True when the process descends from the program (WebKit may start its web process inside a sandbox).
+descends_from_program() {
+  local process=$1
+  while [ "$process" -gt 1 ]; do
+    [ "$process" = "$pid" ] && return 0
+    process=$(ps -o ppid= -p "$process" 2> /dev/null | tr -d ' ') || return 1
+    [ -n "$process" ] || return 1
+  done
+  return 1
+}
 # The program's web process other than the one given (none when there is none).
-web_process_other_than() { pgrep -P "$pid" -f WebKitWebProcess | grep -vx "${1:-none}" | head -n 1; }
+web_process_other_than() {
+  local process
+  for process in $(pgrep -f WebKitWebProcess); do
+    [ "$process" != "${1:-none}" ] && descends_from_program "$process" && echo "$process" && return 0
+  done
+  return 0
+}
 has_web_process_other_than() { [ -n "$(web_process_other_than "${1:-}")" ]; }
 reload_lines() { grep -cxF "$reload_line" "$work/stderr" || true; }
 reloaded() { [ "$(reload_lines)" -ge 1 ]; }
@@ -77,7 +93,9 @@ kill -KILL "$first"
 await reloaded || fail "no line said the page is loaded again"
 await has_web_process_other_than "$first" || fail "no new web process started"
 /usr/bin/python3 tests/shell/page_is_live.py "$pid" 120 || fail "the reloaded page did not come up"
-kill -KILL "$(web_process_other_than "$first")"
+second=$(web_process_other_than "$first")
+[ -n "$second" ] || fail "the reloaded page has no web process"
+kill -KILL "$second"
 await_exit
 [ "$status" = 101 ] || fail "a reload that ended at once ended the program with $status, not 101"
 grep -qxF "$give_up_line" "$work/stderr" || fail "the fatal line is missing"
