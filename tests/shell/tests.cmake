@@ -58,5 +58,5 @@ if(TARGET zephlora)
   set_tests_properties(shell.page_process_ends PROPERTIES TIMEOUT 600 RESOURCE_LOCK own_desktop LABELS desktop)
   # No display can be opened: the fatal "Run zephlora" exit 101 naming the cause. Needs no display.
   add_test(NAME shell.no_display COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:zephlora>)
-  set_tests_properties(shell.no_display PROPERTIES TIMEOUT 300)
+  set_tests_properties(shell.no_display PROPERTIES TIMEOUT 300 LABELS unit)
 endif()
