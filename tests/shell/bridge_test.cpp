@@ -1,7 +1,7 @@
 // Loads a small test page into the shell layer's real window and bridge; the page calls commands (a JSON
 // reply, raw bytes, a failure text, an unknown command, replies from worker threads), receives a host
-// event (after a malformed one) and the files of a real drag from another window, fetches granted and refused assets,
-// and reports every failed check back.
+// event (after a malformed one) and the files of a real drag from another window, fetches granted and
+// refused assets, and reports every failed check back.
 #include <fcntl.h>
 #include <glib.h>
 #include <gtk/gtk.h>
