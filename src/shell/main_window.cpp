@@ -191,11 +191,10 @@ void MainWindow::deliver_drop_once() {
 void MainWindow::on_drag_data_received(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* selection, guint,
                                        guint, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
-  gchar** uris = gtk_selection_data_get_uris(selection);
+  g_auto(GStrv) uris = gtk_selection_data_get_uris(selection);
   if (!uris) return;
   self->track_drag(drag);
   self->drag_paths_ = paths_from_uri_list(uris);
-  g_strfreev(uris);
   self->deliver_drop_once();
 }
 
@@ -210,11 +209,10 @@ gboolean MainWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, 
 std::vector<std::string> paths_from_uri_list(const char* const* uris) {
   std::vector<std::string> paths;
   for (; uris && *uris; ++uris) {
-    gchar* path = g_filename_from_uri(*uris, nullptr, nullptr);
+    g_autofree gchar* path = g_filename_from_uri(*uris, nullptr, nullptr);
     if (!path) continue;
     // The page names files by text: a path that is not UTF-8 could only reach it altered, so it is left out.
     if (g_utf8_validate(path, -1, nullptr)) paths.emplace_back(path);
-    g_free(path);
   }
   return paths;
 }
