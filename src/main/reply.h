@@ -41,7 +41,8 @@ class UniqueFd {
 };
 
 /// A raw-bytes reply: a read-only descriptor of a file the command has already checked and opened,
-/// with its length at the time it was opened. The page reads it straight into a byte buffer.
+/// with its length at the time it was opened. The shell passes the descriptor to the page's process, where
+/// the bridge extension reads the file into one reused buffer and gives the page a copy of it.
 struct RawFile {
   UniqueFd fd;
   std::uint64_t length = 0;

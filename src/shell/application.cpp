@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 
+#include "main/startup.h"
 #include "shell/single_instance_fallback.h"
 
 namespace zephlora::shell {
@@ -16,8 +19,8 @@ namespace {
 /// the wait is cancelled and the error is G_IO_ERROR_CANCELLED.
 bool register_within_a_second(GApplication* application, GError** error) {
   // The bus connection is made first, without the limit: only the running instance's answer is timed.
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  GCancellable* cancellable = g_cancellable_new();
+  g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  g_autoptr(GCancellable) cancellable = g_cancellable_new();
   std::mutex mutex;
   std::condition_variable finished;
   bool done = false;
@@ -32,9 +35,24 @@ bool register_within_a_second(GApplication* application, GError** error) {
   }
   finished.notify_one();
   watch.join();
-  g_object_unref(cancellable);
-  if (bus) g_object_unref(bus);
   return registered;
+}
+
+std::optional<std::string> environment_value(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+PageEnd page_end(WebKitWebProcessTerminationReason reason) {
+  switch (reason) {
+    case WEBKIT_WEB_PROCESS_CRASHED:
+      return PageEnd::crashed;
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT:
+      return PageEnd::out_of_memory;
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API:
+      return PageEnd::ended;
+  }
+  return PageEnd::crashed;
 }
 
 }  // namespace
@@ -43,6 +61,7 @@ Application::Application(std::string id) : id_(std::move(id)), services_(grants_
 
 Application::~Application() {
   window_.reset();
+  if (application_) g_signal_handlers_disconnect_by_data(application_, this);
   if (web_context_) g_object_unref(web_context_);
   if (application_) g_object_unref(application_);
 }
@@ -77,18 +96,24 @@ Result<int> Application::run(AppContext context, const char* program) {
     if (!options.ok()) return options.failure();
     web_options_ = std::move(options).value();
   }
+  // GtkApplication would open the display when it registers, and end the process with code 1 when it
+  // cannot; opened here first, a missing display is a failure to build the application. The program's
+  // name, which GApplication would set when it runs, comes first: the window's class is made from it.
+  if (!g_get_prgname()) {
+    g_autofree char* name = g_path_get_basename(program);
+    g_set_prgname(name);
+  }
+  if (!gtk_init_check(nullptr, nullptr))
+    return Failure{display_failure_cause(environment_value("DISPLAY"), environment_value("WAYLAND_DISPLAY"))};
   application_ = gtk_application_new(id_.c_str(), G_APPLICATION_DEFAULT_FLAGS);
   g_signal_connect(application_, "activate", G_CALLBACK(on_activate), this);
 
-  GError* error = nullptr;
+  g_autoptr(GError) error = nullptr;
   if (!register_within_a_second(G_APPLICATION(application_), &error)) {
     // A running instance that does not answer within the second (its window thread busy, or stopped):
     // this launch has looked long enough and ends as a hand-over.
-    const bool unanswered = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-    std::string text = error ? error->message : "registration failed";
-    if (error) g_error_free(error);
-    if (unanswered) return 0;
-    return Failure{text};
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) return 0;
+    return Failure{error ? error->message : "registration failed"};
   }
   if (!g_application_get_dbus_connection(G_APPLICATION(application_))) {
     // No session bus: GApplication would run a second primary instance.
@@ -125,11 +150,27 @@ void Application::create_main_window() {
     return handle_page_message(message, targets);
   };
   callbacks.on_load = [this](WebKitWebView* view, WebKitLoadEvent event) {
+    if (event == WEBKIT_LOAD_FINISHED) page_restarts_.page_loaded(PageRestarts::Clock::now());
     if (page_load_hook_) page_load_hook_(view, event);
   };
+  callbacks.on_process_ended = [this](WebKitWebProcessTerminationReason reason) { page_process_ended(reason); };
   window_ = std::make_unique<MainWindow>(application_, web_context_, context_.window, std::move(callbacks));
   if (setup_hook_) setup_hook_(*this);
   window_->show_and_load(context_.window.page);
+}
+
+void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
+  if (!main_window()) return;  // the window is closing, and its page with it
+  const PageEnd end = page_end(reason);
+  if (page_restarts_.page_ended(PageRestarts::Clock::now()) == PageRestarts::Action::give_up) {
+    write_fatal_line(run_failure_message, page_give_up_cause(end));
+    exit(fatal_exit_code);
+    return;
+  }
+  const std::string line = page_reload_line(end);
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+  window_->load_page(context_.window.page);
 }
 
 void Application::focus_main_window() {

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop application: single instance on the application id, the window "main" with the embedded
-// page, the command bridge, page events, and the platform services for the host's commands.
+// page (loaded again when its web process ends; see main/page_restarts.h), the command bridge, page
+// events, and the platform services for the host's commands.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -13,6 +14,7 @@
 
 #include "main/asset_grants.h"
 #include "main/console_line.h"
+#include "main/page_restarts.h"
 #include "main/result.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
@@ -61,9 +63,10 @@ class Application {
   /// Ends the event loop; `run` then returns `code`.
   void exit(int code);
 
-  /// Builds the application (the single-instance check happens here) and runs its event loop until the
-  /// window is closed. A later launch hands over to the running instance and gets 0 at once. Fails only
-  /// when the application cannot be built.
+  /// Opens the display, builds the application (the single-instance check happens here) and runs its
+  /// event loop until the window is closed. A later launch hands over to the running instance and gets 0
+  /// at once. Fails only when the application cannot be built (no display among them). A page whose web
+  /// process keeps ending ends the run with the fatal exit code, its line already written.
   Result<int> run(AppContext context, const char* program);
 
  private:
@@ -71,6 +74,7 @@ class Application {
   void create_main_window();
   void focus_main_window();
   void deliver_page_event(const std::string& event, const std::string& payload_json);
+  void page_process_ended(WebKitWebProcessTerminationReason reason);
 
   struct Listener {
     EventHandler handler;
@@ -94,6 +98,7 @@ class Application {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<SingleInstanceFallback> fallback_;
   std::optional<int> exit_code_;
+  PageRestarts page_restarts_;
 };
 
 }  // namespace zephlora::shell

@@ -23,19 +23,11 @@ WebKitUserMessage* reply_message(Reply reply) {
     return webkit_user_message_new(bridge::json_reply, g_variant_new_string(text.c_str()));
   }
   if (auto* file = std::get_if<RawFile>(&reply)) {
-    GError* error = nullptr;
-    GUnixFDList* fds = g_unix_fd_list_new();
-    bool added = g_unix_fd_list_append(fds, file->fd.get(), &error) >= 0;  // duplicates the descriptor
-    if (!added) {
-      std::string text = error ? error->message : "The file could not be passed to the page";
-      if (error) g_error_free(error);
-      g_object_unref(fds);
-      return failure_message(text);
-    }
-    WebKitUserMessage* message =
-        webkit_user_message_new_with_fd_list(bridge::bytes_reply, g_variant_new_uint64(file->length), fds);
-    g_object_unref(fds);
-    return message;
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GUnixFDList) fds = g_unix_fd_list_new();
+    if (g_unix_fd_list_append(fds, file->fd.get(), &error) < 0)  // duplicates the descriptor
+      return failure_message(error ? error->message : "The file could not be passed to the page");
+    return webkit_user_message_new_with_fd_list(bridge::bytes_reply, g_variant_new_uint64(file->length), fds);
   }
   return failure_message(std::get<Failure>(reply).text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The host's end of the command bridge: turns the page's user messages into command requests, page
-// events and window operations, and every command's reply into exactly one reply message.
+// events, window operations and console messages, and every command's reply into exactly one reply
+// message.
 #include <webkit2/webkit2.h>
 
 #include <functional>

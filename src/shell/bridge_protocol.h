@@ -10,10 +10,10 @@ inline constexpr const char* window_message = "window";  // (s) one of the windo
 // (ss) level ("info", "log", "warning", "error" or "debug"), text: a message of our page's console.
 inline constexpr const char* console_message = "console";
 
-// Host -> page replies.
-inline constexpr const char* json_reply = "json";        // (s) the reply as JSON text
-inline constexpr const char* bytes_reply = "bytes";      // (t) length; the fd list holds one read-only fd
-inline constexpr const char* failure_reply = "failure";  // (s) the failure text
+// Host -> page replies; their parameters are single values, not tuples.
+inline constexpr const char* json_reply = "json";        // s: the reply as JSON text
+inline constexpr const char* bytes_reply = "bytes";      // t: the length; the fd list holds one read-only fd
+inline constexpr const char* failure_reply = "failure";  // s: the failure text
 inline constexpr const char* done_reply = "done";        // no parameters
 
 // Host -> page notifications: (sss) kind, event name, payload as JSON text.

@@ -41,7 +41,8 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
   gtk_window_set_focus_on_map(window_, TRUE);
   gtk_widget_set_name(GTK_WIDGET(window_), config.label.c_str());
 
-  view_ = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(context));
+  g_object_ref(window_);  // GTK owns the toplevel; ours keeps the object until this ends
+  view_ = WEBKIT_WEB_VIEW(g_object_ref_sink(webkit_web_view_new_with_context(context)));
   WebKitSettings* settings = webkit_web_view_get_settings(view_);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
@@ -54,6 +55,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_, "user-message-received", G_CALLBACK(on_user_message), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
   g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
@@ -63,11 +65,23 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
                    this);
 }
 
+MainWindow::~MainWindow() {
+  g_signal_handlers_disconnect_by_data(view_, this);
+  g_signal_handlers_disconnect_by_data(window_, this);
+  if (!closed_) gtk_widget_destroy(GTK_WIDGET(window_));
+  g_object_unref(view_);
+  g_object_unref(window_);
+}
+
 void MainWindow::show_and_load(const std::string& page) {
   gtk_widget_show_all(GTK_WIDGET(window_));
   gtk_window_present(window_);
   gtk_widget_grab_focus(GTK_WIDGET(view_));
-  webkit_web_view_load_uri(view_, (std::string(page_origin) + "/" + page).c_str());
+  load_page(page);
+}
+
+void MainWindow::load_page(const std::string& page) {
+  if (!closed_) webkit_web_view_load_uri(view_, (std::string(page_origin) + "/" + page).c_str());
 }
 
 bool MainWindow::shows_our_page() const { return !closed_ && is_page_address(webkit_web_view_get_uri(view_)); }
@@ -147,6 +161,11 @@ void MainWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpo
   if (self->callbacks_.on_load) self->callbacks_.on_load(view, event);
 }
 
+void MainWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  if (self->callbacks_.on_process_ended) self->callbacks_.on_process_ended(reason);
+}
+
 gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
   if (event->type == GDK_BUTTON_PRESS)
@@ -172,11 +191,10 @@ void MainWindow::deliver_drop_once() {
 void MainWindow::on_drag_data_received(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* selection, guint,
                                        guint, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
-  gchar** uris = gtk_selection_data_get_uris(selection);
+  g_auto(GStrv) uris = gtk_selection_data_get_uris(selection);
   if (!uris) return;
   self->track_drag(drag);
   self->drag_paths_ = paths_from_uri_list(uris);
-  g_strfreev(uris);
   self->deliver_drop_once();
 }
 
@@ -191,11 +209,10 @@ gboolean MainWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, 
 std::vector<std::string> paths_from_uri_list(const char* const* uris) {
   std::vector<std::string> paths;
   for (; uris && *uris; ++uris) {
-    gchar* path = g_filename_from_uri(*uris, nullptr, nullptr);
+    g_autofree gchar* path = g_filename_from_uri(*uris, nullptr, nullptr);
     if (!path) continue;
     // The page names files by text: a path that is not UTF-8 could only reach it altered, so it is left out.
     if (g_utf8_validate(path, -1, nullptr)) paths.emplace_back(path);
-    g_free(path);
   }
   return paths;
 }

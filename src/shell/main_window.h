@@ -1,5 +1,6 @@
 #pragma once
-// The window "main": a frameless GTK window holding the web view with the embedded page.
+// The window "main": a frameless GTK window holding the web view with the embedded page. It holds its
+// own references to the window and the view, and its signal handlers end with it.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -17,12 +18,17 @@ struct MainWindowCallbacks {
   std::function<bool(WebKitWebView*, WebKitUserMessage*)> on_page_message;
   /// Every load event of the page.
   std::function<void(WebKitWebView*, WebKitLoadEvent)> on_load;
+  /// The page's web process has ended (crashed, out of memory, or ended by a call); the view then shows
+  /// nothing live until a page is loaded again.
+  std::function<void(WebKitWebProcessTerminationReason)> on_process_ended;
 };
 
 class MainWindow {
  public:
   MainWindow(GtkApplication* application, WebKitWebContext* context, const WindowConfig& config,
              MainWindowCallbacks callbacks);
+  /// Disconnects its handlers; a window still open is destroyed.
+  ~MainWindow();
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -32,6 +38,8 @@ class MainWindow {
 
   /// Shows the window, focused, and loads the page into it.
   void show_and_load(const std::string& page);
+  /// Loads the page (a file of the embedded page) into the view, afresh.
+  void load_page(const std::string& page);
 
   /// Sends a notification to the page (kind: host event or drag-and-drop), if our page is shown.
   void send_to_page(std::string_view kind, std::string_view name, const std::string& payload_json);
@@ -57,6 +65,7 @@ class MainWindow {
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType, gpointer);
   static gboolean on_user_message(WebKitWebView*, WebKitUserMessage*, gpointer);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer);
   static gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer);
   static void on_drag_data_received(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint, gpointer);
   static gboolean on_drag_drop(GtkWidget*, GdkDragContext*, gint, gint, guint, gpointer);

@@ -1,6 +1,7 @@
 #include "shell/smoke_hooks.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "build_settings.h"
@@ -17,9 +18,8 @@ void print(const std::string& line) {
 
 // Reads a picture back from the clipboard (on the window's thread, where the listeners run).
 Status read_clipboard_image() {
-  GdkPixbuf* picture = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+  g_autoptr(GdkPixbuf) picture = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
   if (!picture) return Failure{std::string(clipboard_texts::empty)};
-  g_object_unref(picture);
   return success();
 }
 
@@ -28,16 +28,13 @@ struct ScriptStart {
 };
 
 void on_script_evaluated(GObject* view, GAsyncResult* result, gpointer data) {
-  auto* start = static_cast<ScriptStart*>(data);
-  GError* error = nullptr;
-  JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
-  if (value) g_object_unref(value);
+  std::unique_ptr<ScriptStart> start(static_cast<ScriptStart*>(data));
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(JSCValue) value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
   if (error) {
     print(smoke::start_failure_line(error->message));
-    g_error_free(error);
     start->application->exit(1);
   }
-  delete start;
 }
 
 }  // namespace

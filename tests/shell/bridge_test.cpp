@@ -1,7 +1,7 @@
 // Loads a small test page into the shell layer's real window and bridge; the page calls commands (a JSON
 // reply, raw bytes, a failure text, an unknown command, replies from worker threads), receives a host
-// event and the files of a real drag from another window, fetches granted and refused assets, and
-// reports every failed check back.
+// event (after a malformed one) and the files of a real drag from another window, fetches granted and
+// refused assets, and reports every failed check back.
 #include <fcntl.h>
 #include <glib.h>
 #include <gtk/gtk.h>
@@ -212,8 +212,14 @@ int main(int argc, char** argv) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {
       if (!app.grants().grant(file).ok()) std::fprintf(stderr, "could not grant %s\n", file.c_str());
     }
-    app.listen("want-ping",
-               [&](const std::string& payload) { app.services().emit("ping", nlohmann::json::parse(payload)); });
+    app.listen("want-ping", [&](const std::string& payload) {
+      // An event message whose parameters have another type goes first: the extension drops it unread, and
+      // the page still gets the real event after it.
+      webkit_web_view_send_message_to_page(app.main_window()->view(),
+                                           webkit_user_message_new("event", g_variant_new("(s)", "ping")), nullptr,
+                                           nullptr, nullptr);
+      app.services().emit("ping", nlohmann::json::parse(payload));
+    });
     app.listen("want-drop", [&](const std::string&) {
       drag_source_window();
       // Give the source window a moment to be mapped before the pointer goes there.

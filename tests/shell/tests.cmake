@@ -1,4 +1,5 @@
-# Shell tests: they need a display, a session bus and the bridge extension (scripts/with-desktop.sh).
+# Shell tests: they need a display, a session bus and the bridge extension (scripts/with-desktop.sh),
+# except the one without a display.
 if(TARGET zephlora_shell AND TARGET zephlora-bridge)
   embed_page(shell_test_page ${CMAKE_CURRENT_LIST_DIR}/page SHELL_TEST_PAGE_C
     FILES index.html test.js frame.html frame.js)
@@ -48,4 +49,15 @@ if(TARGET zephlora_shell AND TARGET zephlora-bridge)
                    $<TARGET_FILE:shell_responsive_test> sharing)
   set_tests_properties(shell.responsive.link shell.responsive.pool shell.responsive.zoom shell.responsive.sharing
                        shell.responsive.art PROPERTIES TIMEOUT 150 LABELS desktop RESOURCE_LOCK own_desktop)
+endif()
+
+if(TARGET zephlora)
+  # The page's web process ends: the page is loaded again and works; a reload that ends again soon ends the
+  # program with the fatal exit 101. Runs in a desktop of its own (tests/support/own_desktop.sh).
+  add_test(NAME shell.page_process_ends
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/page_process_test.sh $<TARGET_FILE:zephlora>)
+  set_tests_properties(shell.page_process_ends PROPERTIES TIMEOUT 600 RESOURCE_LOCK own_desktop LABELS desktop)
+  # No display can be opened: the fatal "Run zephlora" exit 101 naming the cause. Needs no display.
+  add_test(NAME shell.no_display COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:zephlora>)
+  set_tests_properties(shell.no_display PROPERTIES TIMEOUT 300 LABELS unit)
 endif()

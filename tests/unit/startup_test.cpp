@@ -20,6 +20,20 @@ TEST(FatalText, IsMessageColonBlankCause) {
   EXPECT_EQ(journal_profile_cause("a \"b\" c"), "\"a \\\"b\\\" c\"");
 }
 
+TEST(DisplayFailureCause, NamesTheDisplayVariablesThatAreSet) {
+  const struct {
+    std::optional<std::string> display, wayland_display;
+    std::string cause;
+  } cases[] = {
+      {std::nullopt, std::nullopt, "Cannot open a display: DISPLAY and WAYLAND_DISPLAY are not set"},
+      {":99", std::nullopt, "Cannot open a display: DISPLAY is \":99\""},
+      {"", std::nullopt, "Cannot open a display: DISPLAY is \"\""},
+      {std::nullopt, "wayland-0", "Cannot open a display: WAYLAND_DISPLAY is \"wayland-0\""},
+      {":1", "wayland-1", "Cannot open a display: DISPLAY is \":1\", WAYLAND_DISPLAY is \"wayland-1\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(display_failure_cause(c.display, c.wayland_display), c.cause);
+}
+
 TEST_F(Startup, UncreatableDataFolderExitsWith101AndTheReason) {
   // No scratch folder: a death test runs the test body again in a child that never cleans up.
   testing::ScopedEnvironment environment;

@@ -1,12 +1,14 @@
 // Our web-process extension: gives the main frame of our own page, and nothing else, one native entry
-// point to the host, carries requests and replies as WebKit user messages, reads raw-bytes replies from
-// the read-only descriptor the host passes straight into an ArrayBuffer, and delivers host events.
+// point to the host, carries requests and replies as WebKit user messages, and delivers host events. A
+// raw-bytes reply comes as a read-only descriptor: the file is read into one reused buffer, and the page's
+// call gets a copy that JavaScript makes (WebKit refuses to transfer a buffer that native code filled).
 #include <gio/gunixfdlist.h>
 #include <unistd.h>
 #include <webkit2/webkit-web-extension.h>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "../bridge_protocol.h"
@@ -26,26 +28,43 @@ constexpr const char* deliver_key = "zephlora-deliver";
 
 bool is_our_page(const char* uri) { return uri != nullptr && g_str_has_prefix(uri, (origins.page + "/").c_str()); }
 
+bool has_type(GVariant* parameters, const char* type) {
+  return parameters != nullptr && g_variant_is_of_type(parameters, G_VARIANT_TYPE(type));
+}
+
 /// The promise callbacks of one request, kept until its reply arrives.
 struct PendingCall {
-  JSCValue* resolve;
-  JSCValue* reject;
+  PendingCall(JSCValue* resolve_callback, JSCValue* reject_callback)
+      : resolve(JSC_VALUE(g_object_ref(resolve_callback))), reject(JSC_VALUE(g_object_ref(reject_callback))) {}
+  PendingCall(const PendingCall&) = delete;
+  PendingCall& operator=(const PendingCall&) = delete;
   ~PendingCall() {
     g_object_unref(resolve);
     g_object_unref(reject);
   }
+  JSCValue* resolve;
+  JSCValue* reject;
 };
 
 void settle(JSCValue* callback, JSCValue* value) {
-  JSCValue* result = jsc_value_function_call(callback, JSC_TYPE_VALUE, value, G_TYPE_NONE);
-  if (result) g_object_unref(result);
+  g_autoptr(JSCValue) result = jsc_value_function_call(callback, JSC_TYPE_VALUE, value, G_TYPE_NONE);
 }
 
 void reject_with(const PendingCall& call, const char* text) {
-  JSCValue* reason = jsc_value_new_string(jsc_value_get_context(call.reject), text);
+  g_autoptr(JSCValue) reason = jsc_value_new_string(jsc_value_get_context(call.reject), text);
   settle(call.reject, reason);
-  g_object_unref(reason);
 }
+
+/// Closes a descriptor when it goes out of scope.
+struct OwnedFd {
+  explicit OwnedFd(int descriptor) : fd(descriptor) {}
+  OwnedFd(const OwnedFd&) = delete;
+  OwnedFd& operator=(const OwnedFd&) = delete;
+  ~OwnedFd() {
+    if (fd >= 0) close(fd);
+  }
+  int fd;
+};
 
 constexpr const char* read_buffer_key = "zephlora-read-buffer";
 
@@ -56,17 +75,18 @@ JSCValue* read_buffer(JSCContext* context, guint64 length) {
   auto* buffer = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(context), read_buffer_key));
   if (buffer && jsc_value_typed_array_get_length(buffer) >= length) return buffer;
   if (buffer) g_object_set_data(G_OBJECT(context), read_buffer_key, nullptr);  // free the old one first
-  buffer = jsc_value_new_typed_array(context, JSC_TYPED_ARRAY_UINT8, length);
-  if (!buffer || jsc_context_get_exception(context)) {
+  g_autoptr(JSCValue) grown = jsc_value_new_typed_array(context, JSC_TYPED_ARRAY_UINT8, length);
+  if (!grown || jsc_context_get_exception(context)) {
     jsc_context_clear_exception(context);
-    if (buffer) g_object_unref(buffer);
     return nullptr;
   }
-  g_object_set_data_full(G_OBJECT(context), read_buffer_key, buffer, g_object_unref);
+  buffer = grown;
+  g_object_set_data_full(G_OBJECT(context), read_buffer_key, g_steal_pointer(&grown), g_object_unref);
   return buffer;
 }
 
-/// Reads `length` bytes of `fd` from offset 0 into a new ArrayBuffer that the page may transfer.
+/// Reads `length` bytes of `fd` from offset 0 into the context's reused buffer and returns a copy of them,
+/// a new ArrayBuffer (owned by the caller) that the page may transfer.
 JSCValue* read_into_array_buffer(JSCContext* context, int fd, guint64 length, std::string& failure) {
   JSCValue* buffer = read_buffer(context, length);
   if (!buffer) {
@@ -89,76 +109,77 @@ JSCValue* read_into_array_buffer(JSCContext* context, int fd, guint64 length, st
     }
     done += static_cast<guint64>(count);
   }
-  JSCValue* copy = jsc_value_object_invoke_method(buffer, "slice", G_TYPE_DOUBLE, 0.0, G_TYPE_DOUBLE,
-                                                  static_cast<double>(length), G_TYPE_NONE);
-  JSCValue* copied =
+  g_autoptr(JSCValue) copy = jsc_value_object_invoke_method(buffer, "slice", G_TYPE_DOUBLE, 0.0, G_TYPE_DOUBLE,
+                                                            static_cast<double>(length), G_TYPE_NONE);
+  g_autoptr(JSCValue) copied =
       copy && !jsc_context_get_exception(context) ? jsc_value_object_get_property(copy, "buffer") : nullptr;
-  if (copy) g_object_unref(copy);
   if (!copied || jsc_context_get_exception(context)) {
     jsc_context_clear_exception(context);
-    if (copied) g_object_unref(copied);
     failure = "Not enough memory for the file";
     return nullptr;
   }
-  return copied;
+  return g_steal_pointer(&copied);
 }
 
 void settle_bytes(const PendingCall& call, WebKitUserMessage* reply) {
-  guint64 length = g_variant_get_uint64(webkit_user_message_get_parameters(reply));
+  GVariant* parameters = webkit_user_message_get_parameters(reply);
   GUnixFDList* fds = webkit_user_message_get_fd_list(reply);
-  int fd = fds && g_unix_fd_list_get_length(fds) == 1 ? g_unix_fd_list_get(fds, 0, nullptr) : -1;
-  if (fd < 0) {
+  OwnedFd file(has_type(parameters, "t") && fds && g_unix_fd_list_get_length(fds) == 1
+                   ? g_unix_fd_list_get(fds, 0, nullptr)
+                   : -1);
+  if (file.fd < 0) {
     reject_with(call, "The host sent no file");
     return;
   }
   std::string failure;
-  JSCValue* buffer = read_into_array_buffer(jsc_value_get_context(call.resolve), fd, length, failure);
-  close(fd);
+  g_autoptr(JSCValue) buffer =
+      read_into_array_buffer(jsc_value_get_context(call.resolve), file.fd, g_variant_get_uint64(parameters), failure);
   if (!buffer) {
     reject_with(call, failure.c_str());
     return;
   }
   settle(call.resolve, buffer);
-  g_object_unref(buffer);
 }
 
 void settle_json(const PendingCall& call, WebKitUserMessage* reply) {
-  const char* text = g_variant_get_string(webkit_user_message_get_parameters(reply), nullptr);
+  GVariant* parameters = webkit_user_message_get_parameters(reply);
   JSCContext* context = jsc_value_get_context(call.resolve);
-  JSCValue* value = jsc_value_new_from_json(context, text);
+  g_autoptr(JSCValue) value =
+      has_type(parameters, "s") ? jsc_value_new_from_json(context, g_variant_get_string(parameters, nullptr)) : nullptr;
   if (!value || jsc_context_get_exception(context)) {
     jsc_context_clear_exception(context);
-    if (value) g_object_unref(value);
     reject_with(call, "The host's reply is not JSON");
     return;
   }
   settle(call.resolve, value);
-  g_object_unref(value);
+}
+
+void settle_failure(const PendingCall& call, WebKitUserMessage* reply) {
+  GVariant* parameters = webkit_user_message_get_parameters(reply);
+  reject_with(call, has_type(parameters, "s") ? g_variant_get_string(parameters, nullptr)
+                                              : "The host's failure reply has no text");
 }
 
 void on_reply(GObject* source, GAsyncResult* result, gpointer data) {
-  auto* call = static_cast<PendingCall*>(data);
-  GError* error = nullptr;
-  WebKitUserMessage* reply = webkit_web_page_send_message_to_view_finish(WEBKIT_WEB_PAGE(source), result, &error);
+  std::unique_ptr<PendingCall> call(static_cast<PendingCall*>(data));
+  g_autoptr(GError) error = nullptr;
+  g_autoptr(WebKitUserMessage) reply =
+      webkit_web_page_send_message_to_view_finish(WEBKIT_WEB_PAGE(source), result, &error);
   if (!reply) {
     reject_with(*call, error ? error->message : "The host did not answer");
-  } else {
-    std::string name = webkit_user_message_get_name(reply);
-    if (name == bridge::json_reply) {
-      settle_json(*call, reply);
-    } else if (name == bridge::bytes_reply) {
-      settle_bytes(*call, reply);
-    } else if (name == bridge::failure_reply) {
-      reject_with(*call, g_variant_get_string(webkit_user_message_get_parameters(reply), nullptr));
-    } else {
-      JSCValue* nothing = jsc_value_new_undefined(jsc_value_get_context(call->resolve));
-      settle(call->resolve, nothing);
-      g_object_unref(nothing);
-    }
-    g_object_unref(reply);
+    return;
   }
-  if (error) g_error_free(error);
-  delete call;
+  const std::string name = webkit_user_message_get_name(reply);
+  if (name == bridge::json_reply) {
+    settle_json(*call, reply);
+  } else if (name == bridge::bytes_reply) {
+    settle_bytes(*call, reply);
+  } else if (name == bridge::failure_reply) {
+    settle_failure(*call, reply);
+  } else {
+    g_autoptr(JSCValue) nothing = jsc_value_new_undefined(jsc_value_get_context(call->resolve));
+    settle(call->resolve, nothing);
+  }
 }
 
 GVariant* request_parameters(const std::string& kind, const char* name, const char* body) {
@@ -166,22 +187,23 @@ GVariant* request_parameters(const std::string& kind, const char* name, const ch
   return g_variant_new("(ss)", name, body);
 }
 
-/// The one native entry point: native(kind, name, body, resolve, reject).
+/// The one native entry point: native(kind, name, body, resolve, reject). It holds its page weakly: the
+/// page's script may still call it while the page is being taken down.
 void native_send(const char* kind, const char* name, const char* body, JSCValue* resolve, JSCValue* reject,
-                 gpointer page_pointer) {
-  auto* page = WEBKIT_WEB_PAGE(page_pointer);
-  auto* call = new PendingCall{JSC_VALUE(g_object_ref(resolve)), JSC_VALUE(g_object_ref(reject))};
+                 gpointer weak_page) {
+  g_autoptr(WebKitWebPage) page = WEBKIT_WEB_PAGE(g_weak_ref_get(static_cast<GWeakRef*>(weak_page)));
+  auto call = std::make_unique<PendingCall>(resolve, reject);
   std::string message_kind = kind ? kind : "";
   bool known = message_kind == bridge::invoke_message || message_kind == bridge::emit_message ||
                message_kind == bridge::window_message;
-  if (!known || !is_our_page(webkit_web_page_get_uri(page))) {
+  if (!page || !known || !is_our_page(webkit_web_page_get_uri(page))) {
     reject_with(*call, "Refused");
-    delete call;
     return;
   }
+  // The new message is floating: sending it takes it.
   WebKitUserMessage* message = webkit_user_message_new(
       message_kind.c_str(), request_parameters(message_kind, name ? name : "", body ? body : ""));
-  webkit_web_page_send_message_to_view(page, message, nullptr, on_reply, call);
+  webkit_web_page_send_message_to_view(page, message, nullptr, on_reply, call.release());
 }
 
 void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, WebKitFrame* frame, gpointer) {
@@ -190,32 +212,36 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
     g_object_set_data(G_OBJECT(page), deliver_key, nullptr);
     return;
   }
-  JSCContext* context = webkit_frame_get_js_context_for_script_world(frame, world);
-  JSCValue* native =
-      jsc_value_new_function(context, nullptr, G_CALLBACK(native_send), page, nullptr, G_TYPE_NONE, 5, G_TYPE_STRING,
-                             G_TYPE_STRING, G_TYPE_STRING, JSC_TYPE_VALUE, JSC_TYPE_VALUE);
+  g_autoptr(JSCContext) context = webkit_frame_get_js_context_for_script_world(frame, world);
+  auto* weak_page = g_new0(GWeakRef, 1);
+  g_weak_ref_init(weak_page, page);
+  g_autoptr(JSCValue) native = jsc_value_new_function(
+      context, nullptr, G_CALLBACK(native_send), weak_page,
+      +[](gpointer weak) {
+        g_weak_ref_clear(static_cast<GWeakRef*>(weak));
+        g_free(weak);
+      },
+      G_TYPE_NONE, 5, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, JSC_TYPE_VALUE, JSC_TYPE_VALUE);
   std::string script = bridge::page_script(origins.asset);
-  JSCValue* builder = jsc_context_evaluate(context, script.c_str(), static_cast<gssize>(script.size()));
-  JSCValue* deliver = builder ? jsc_value_function_call(builder, JSC_TYPE_VALUE, native, G_TYPE_NONE) : nullptr;
+  g_autoptr(JSCValue) builder = jsc_context_evaluate(context, script.c_str(), static_cast<gssize>(script.size()));
+  g_autoptr(JSCValue) deliver =
+      builder ? jsc_value_function_call(builder, JSC_TYPE_VALUE, native, G_TYPE_NONE) : nullptr;
   if (JSCException* exception = jsc_context_get_exception(context)) {
     g_warning("zephlora bridge: %s", jsc_exception_get_message(exception));
     jsc_context_clear_exception(context);
   }
-  g_object_set_data_full(G_OBJECT(page), deliver_key, deliver, g_object_unref);
-  if (builder) g_object_unref(builder);
-  g_object_unref(native);
-  g_object_unref(context);
+  g_object_set_data_full(G_OBJECT(page), deliver_key, g_steal_pointer(&deliver), g_object_unref);
 }
 
 gboolean on_page_message(WebKitWebPage* page, WebKitUserMessage* message, gpointer) {
   if (g_strcmp0(webkit_user_message_get_name(message), bridge::event_message) != 0) return FALSE;
   auto* deliver = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(page), deliver_key));
-  if (!deliver) return TRUE;
+  GVariant* parameters = webkit_user_message_get_parameters(message);
+  if (!deliver || !has_type(parameters, "(sss)")) return TRUE;
   const char *kind, *name, *payload;
-  g_variant_get(webkit_user_message_get_parameters(message), "(&s&s&s)", &kind, &name, &payload);
-  JSCValue* result =
+  g_variant_get(parameters, "(&s&s&s)", &kind, &name, &payload);
+  g_autoptr(JSCValue) result =
       jsc_value_function_call(deliver, G_TYPE_STRING, kind, G_TYPE_STRING, name, G_TYPE_STRING, payload, G_TYPE_NONE);
-  if (result) g_object_unref(result);
   return TRUE;
 }
 
@@ -236,8 +262,8 @@ const char* console_level_name(WebKitConsoleMessageLevel level) {
 }
 
 void on_console_delivered(GObject* source, GAsyncResult* result, gpointer) {
-  WebKitUserMessage* reply = webkit_web_page_send_message_to_view_finish(WEBKIT_WEB_PAGE(source), result, nullptr);
-  if (reply) g_object_unref(reply);
+  g_autoptr(WebKitUserMessage) reply =
+      webkit_web_page_send_message_to_view_finish(WEBKIT_WEB_PAGE(source), result, nullptr);
 }
 
 /// Hands each console message of our page to the host, which writes it where the player's terminal or
@@ -245,6 +271,7 @@ void on_console_delivered(GObject* source, GAsyncResult* result, gpointer) {
 void on_console_message(WebKitWebPage* page, WebKitConsoleMessage* console, gpointer) {
   if (!is_our_page(webkit_web_page_get_uri(page))) return;
   const char* text = webkit_console_message_get_text(console);
+  // The new parameters and message are floating: the message takes the parameters, sending takes the message.
   GVariant* parameters =
       g_variant_new("(ss)", console_level_name(webkit_console_message_get_level(console)), text ? text : "");
   webkit_web_page_send_message_to_view(page, webkit_user_message_new(bridge::console_message, parameters), nullptr,
@@ -261,7 +288,7 @@ void on_page_created(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
 extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize_with_user_data(WebKitWebExtension* extension,
                                                                                const GVariant* data) {
   auto* parameters = const_cast<GVariant*>(data);
-  if (!parameters || !g_variant_is_of_type(parameters, G_VARIANT_TYPE(bridge::initialization_format))) return;
+  if (!has_type(parameters, bridge::initialization_format)) return;
   const char *page, *asset;
   g_variant_get(parameters, "(&s&s)", &page, &asset);
   origins = Origins{page, asset};

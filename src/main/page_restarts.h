@@ -1,0 +1,44 @@
+#pragma once
+// What the host does when the page's web process ends (it crashed, ran out of memory or was ended): it
+// loads the page again, a fresh start of the page as a reload gives, and says so on standard error. When
+// the reloaded page ends again before it has run for a minute, the host gives up: the fatal "Run zephlora"
+// exit, code 101, with the cause on standard error.
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace zephlora {
+
+/// Why the page's web process ended, as the web view reports it.
+enum class PageEnd { crashed, out_of_memory, ended };
+
+/// The rule over one window's page, fed with the page's loads and ends in the order they happen.
+class PageRestarts {
+ public:
+  using Clock = std::chrono::steady_clock;
+  /// How long a reloaded page must have run, counted from the end of its loading, for its next end to be
+  /// met with another reload.
+  static constexpr std::chrono::seconds settle_time{60};
+
+  enum class Action { reload, give_up };
+
+  /// The page has finished loading.
+  void page_loaded(Clock::time_point now);
+  /// The page's web process has ended: reload, unless a reloaded page ended before it had run for
+  /// `settle_time` (or before it had finished loading).
+  Action page_ended(Clock::time_point now);
+
+ private:
+  bool reloaded_ = false;
+  std::optional<Clock::time_point> loaded_at_;
+};
+
+/// The line on standard error when the page is loaded again, e.g. "The page's web process crashed:
+/// loading the page again" and a line end.
+std::string page_reload_line(PageEnd end);
+
+/// The cause of the fatal "Run zephlora" exit when the host gives up, e.g. "The page's web process crashed
+/// again before the reloaded page had run for a minute".
+std::string page_give_up_cause(PageEnd end);
+
+}  // namespace zephlora
