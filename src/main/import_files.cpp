@@ -8,6 +8,7 @@
 #include "main/arguments.h"
 #include "main/error_text.h"
 #include "main/read_whole_file.h"
+#include "main/replay_file.h"
 #include "main/replay_hash.h"
 #include "main/replay_places.h"
 #include "main/write_atomic.h"

@@ -11,8 +11,8 @@
 
 #include "main/arguments.h"
 #include "main/error_text.h"
+#include "main/replay_file.h"
 #include "main/replay_places.h"
-#include "main/write_atomic.h"
 
 namespace zephlora {
 namespace {

@@ -21,8 +21,8 @@
 
 #include "main/context_thread.h"
 #include "main/fatal_exit.h"
-#include "main/journal_profile.h"
 #include "main/profile_environment.h"
+#include "main/startup_folders.h"
 #include "main/store.h"
 
 namespace zephlora {
