@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
       "start\n",
       kills, seconds, writes->load(), faults, most_temporary_files, left_after_kills, left_at_end);
   fs::remove_all(scratch);
-  // Killed before its sweep finishes, a child clears nothing, so on a busy machine a few kills in a row
-  // each leave a file; a pile that grew with the kills would reach hundreds.
+  // A child killed before its sweep has looked at a folder clears nothing there, so on a busy machine a
+  // few kills in a row each leave a file; a pile that grew with the kills would reach hundreds.
   const bool passed = faults == 0 && left_at_end == 0 && most_temporary_files <= 100;
   return passed ? 0 : 1;
 }
