@@ -66,7 +66,7 @@ void remove_if_stale(int folder_fd, const char* name) {
   if (!entry.valid() || ::fstat(entry.get(), &opened) != 0 || !same_file(named, opened)) return;
 
   if (S_ISREG(opened.st_mode)) {
-    if (!is_marked(entry.get())) return;                       // another program's file, or one from before the mark
+    if (!is_marked(entry.get())) return;  // another program's file, or one of ours that could not be marked
     if (::flock(entry.get(), LOCK_EX | LOCK_NB) != 0) return;  // a write is using it
     if (::fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(named, opened)) return;
     ::unlinkat(folder_fd, name, 0);

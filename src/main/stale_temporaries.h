@@ -3,12 +3,13 @@
 // or the machine stopped, between creating one and renaming or removing it).
 //
 // An entry counts as ours only when its name is one `temporary_name` draws and, for a file, it carries
-// our mark (an extended attribute that a write sets on its temporary file and takes off before the
-// rename), for a folder, it holds nothing but what an installer run puts there. Other programs draw the
-// same names (common temporary-file libraries do), but not our mark, so their files are never touched;
-// a file system without extended attributes keeps no mark, and nothing of ours is swept there either.
-// An entry is stale when no live write or installer run holds its lock. Only the program's own folders
-// are swept, never one the player chose (an exported picture's, say).
+// our mark (an extended attribute that a write sets on its temporary file before the file shows that
+// name, and takes off once the file has its lasting name); for a folder, it holds nothing but what an
+// installer run puts there. Other programs draw the same names (common temporary-file libraries do), but
+// not our mark, so their files are never touched, open or not; a file system without extended attributes
+// keeps no mark, and nothing of ours is swept there either. An entry is stale when no live write or
+// installer run holds its lock. Only the program's own folders are swept (once the window is up, and
+// where an installer run starts), never one the player chose (an exported picture's, say).
 #include <filesystem>
 #include <string_view>
 
