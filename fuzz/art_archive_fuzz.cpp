@@ -2,7 +2,8 @@
 // the game data (card keys and names, portrait entries) or freely, holding any bytes; or, for input that
 // starts like a ZIP file, the bytes as the archive itself. Whatever the archive holds, every file the
 // steps write lies directly in the card-art folder and is named by a card key and an art extension, or
-// is a portrait of the portrait table.
+// is a portrait of the portrait table, and the card pictures written stay within the step's write limit
+// (here a small one that the fuzzer's archives can reach).
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@ using namespace zephlora;
 using fuzzing::require;
 
 constexpr std::size_t entry_limit = 64;
+constexpr std::uint64_t write_limit = 256 * 1024;
 
 struct GameData {
   ArtGameData tables = embedded_art_game_data();
@@ -97,6 +99,11 @@ void check_written_files(const std::filesystem::path& data_dir, const std::files
     const std::string name = entry.path().filename();
     require(is_card_file(name) || is_portrait_file(name), "named by a card key or a portrait id");
   }
+  std::uint64_t card_bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(card_folder)) {
+    if (is_card_file(entry.path().filename())) card_bytes += entry.file_size();
+  }
+  require(card_bytes <= write_limit, "the card pictures stay within the write limit");
   if (cards == nullptr) return;
   for (const auto& [key, size] : *cards) {
     require(game_data().cards.contains(key), "every recorded card is a card of the table");
@@ -123,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The tables are parsed once per run, as the installer does; here once for all runs.
   const GameData& tables = game_data();
-  auto cards = extract_card_pictures(*archive, card_folder, tables.cards, tables.index, tables.tables);
+  auto cards = extract_card_pictures(*archive, card_folder, tables.cards, tables.index, tables.tables, write_limit);
   if (cards) {
     const Status portraits = crop_portraits(*archive, card_folder, tables.portraits, tables.tables);
     require(portraits.ok() || !portraits.error().empty(), "a failed portrait step has a text");

@@ -9,7 +9,8 @@ add_library(zephlora_fuzz_support STATIC fuzz/support/fuzz_support.cpp fuzz/supp
 target_include_directories(zephlora_fuzz_support PUBLIC fuzz tests/unit)
 target_link_libraries(zephlora_fuzz_support PUBLIC zephlora_core ZLIB::ZLIB)
 
-set(ZEPHLORA_FUZZ_TARGETS base64 settings_round_trip command_arguments export_picture portrait_picture art_archive)
+set(ZEPHLORA_FUZZ_TARGETS base64 settings_round_trip command_arguments export_picture portrait_picture art_archive
+    replay_file)
 foreach(target ${ZEPHLORA_FUZZ_TARGETS})
   add_executable(fuzz_${target} fuzz/${target}_fuzz.cpp)
   target_link_libraries(fuzz_${target} PRIVATE zephlora_fuzz_support)

@@ -20,7 +20,7 @@ fi
 seconds="${1:-$([ "$ci" = 1 ] && echo 15 || echo 60)}"
 shift || true
 jobs="${FUZZ_JOBS:-4}"
-all_targets=(base64 settings_round_trip command_arguments export_picture portrait_picture art_archive)
+all_targets=(base64 settings_round_trip command_arguments export_picture portrait_picture art_archive replay_file)
 targets=("${@:-${all_targets[@]}}")
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHLORA_FUZZ=ON > /dev/null

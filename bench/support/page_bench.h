@@ -31,7 +31,7 @@ inline std::optional<std::string> source_command_output(const std::string& sourc
 }
 
 struct PageBench {
-  std::string name;            // the program name, and the application id's last part
+  std::string name;            // the program name; without "_" and with the process id, the application id's last part
   std::string page;            // the page address below the page resources, e.g. "index.html?runs=25"
   std::filesystem::path root;  // the scratch folder, removed when the run ends
   std::string extension_dir;

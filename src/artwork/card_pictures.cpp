@@ -5,6 +5,7 @@
 #include "artwork/art_file.h"
 #include "artwork/card_name_table.h"
 #include "artwork/unicode_case.h"
+#include "main/error_text.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -38,19 +39,25 @@ std::string key_for_stem(const std::string& stem, const CardNameIndex& index, co
   return key;
 }
 
+Failure write_limit_failure(std::uint64_t write_limit, const std::string& entry_name) {
+  return Failure{"Card pictures exceed the " + std::to_string(write_limit) +
+                 " bytes that one installation may write, at archive entry " + quoted_text(entry_name)};
+}
+
 }  // namespace
 
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
-                                             const ArtGameData& game_data) {
+                                             const ArtGameData& game_data, std::uint64_t write_limit) {
   auto table = parse_card_name_table(game_data.card_names_json);
   if (!table) return table.failure();
-  return extract_card_pictures(archive, card_folder, *table, build_card_name_index(*table), game_data);
+  return extract_card_pictures(archive, card_folder, *table, build_card_name_index(*table), game_data, write_limit);
 }
 
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
                                              const CardNameTable& table, const CardNameIndex& index,
-                                             const ArtGameData& game_data) {
+                                             const ArtGameData& game_data, std::uint64_t write_limit) {
   CardSizeRecord sizes;
+  std::uint64_t written_total = 0;
   const std::uint64_t count = archive.entry_count();
   for (std::uint64_t position = 0; position < count; ++position) {
     // Chosen by what the directory says; only an entry that becomes a card picture is opened, so one that
@@ -69,6 +76,9 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
     auto recorded = sizes.find(key);
     if (info->declared_size <= (recorded == sizes.end() ? 0 : recorded->second)) continue;
     sizes[key] = info->declared_size;
+    // The entry's read refuses data past its declared size, so this is what it writes.
+    if (info->declared_size > write_limit - written_total) return write_limit_failure(write_limit, name);
+    written_total += info->declared_size;
 
     auto entry = archive.open_entry(position);
     if (!entry) return entry.failure();

@@ -1,6 +1,10 @@
 #include "artwork/zip_archive.h"
 
+#include <sys/stat.h>
 #include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "main/error_text.h"
 
@@ -18,6 +22,25 @@ std::string zip_error_text_of_code(int code) {
   return text;
 }
 
+/// Refuses an archive whose entries' compressed data cannot all lie side by side in its file: several
+/// directory records then point at the same bytes (or past the end), and each would be unpacked again.
+Status check_entries_fit(zip* archive, std::uint64_t file_size) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  std::uint64_t claimed = 0;
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0) continue;
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0) continue;
+    claimed += std::min<std::uint64_t>(stat.comp_size, file_size + 1);  // stops short of overflowing
+    if (claimed > file_size) {
+      return Failure{"Archive entries claim more data than the archive's " + std::to_string(file_size) +
+                     " bytes hold: entries overlap or run past its end"};
+    }
+  }
+  return success();
+}
+
 }  // namespace
 
 void ZipEntry::Closer::operator()(zip_file* file) const { zip_fclose(file); }
@@ -27,11 +50,15 @@ ZipEntry::~ZipEntry() = default;
 ZipArchive::~ZipArchive() = default;
 
 Result<ZipArchive> ZipArchive::open(UniqueFd file) {
+  struct stat status;
+  if (::fstat(file.get(), &status) != 0) return Failure{errno_to_text(errno)};
   int code = 0;
-  zip* archive = zip_fdopen(file.get(), ZIP_RDONLY, &code);
-  if (archive == nullptr) return Failure{zip_error_text_of_code(code)};
+  zip* opened = zip_fdopen(file.get(), ZIP_RDONLY, &code);
+  if (opened == nullptr) return Failure{zip_error_text_of_code(code)};
   file.release();  // the archive owns the descriptor now
-  return ZipArchive(archive);
+  ZipArchive archive(opened);
+  if (auto fits = check_entries_fit(opened, static_cast<std::uint64_t>(status.st_size)); !fits) return fits.failure();
+  return archive;
 }
 
 std::uint64_t ZipArchive::entry_count() const {

@@ -57,7 +57,9 @@ class ZipEntry {
 
 class ZipArchive {
  public:
-  /// Takes over an open, readable file and reads its central directory.
+  /// Takes over an open, readable file and reads its central directory. An archive whose entries claim
+  /// more compressed data in total than the whole file holds is refused: its entries share data, so a
+  /// small file would unpack to many times what it holds.
   static Result<ZipArchive> open(UniqueFd file);
 
   ZipArchive(ZipArchive&&) noexcept = default;

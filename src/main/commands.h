@@ -1,7 +1,7 @@
 #pragma once
 // The command surface: one request names a command and carries one JSON object of arguments; it gets
 // exactly one reply. Synchronous commands run inline on the window's thread; asynchronous ones run as
-// tasks on the worker pool.
+// tasks on the worker pool; deferred ones start on the window's thread and answer when their work ends.
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,7 @@
 #include "main/import_files.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "main/replay_file.h"
 #include "main/replay_hash.h"
 #include "main/replay_places.h"
+#include "main/replay_size.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -18,20 +21,37 @@ namespace {
 
 constexpr std::size_t import_buffer_size = 65536;
 
+/// A file that holds more than its size said when it was opened: one that grows while it is read, or a
+/// pseudo-file (procfs gives its files the size 0, however much they produce).
+Failure changed_while_read(std::uint64_t size) {
+  return Failure{"File changed while it was read: it holds more than the " + std::to_string(size) +
+                 " bytes it had when opened"};
+}
+
 /// Copies one replay into the imports folder, hashing it on the way: one buffer of it is in memory at a
-/// time, whatever its size.
+/// time, and never more than the size the file had when it was opened is copied, which a replay's size
+/// limit bounds.
 Status import_one(const std::filesystem::path& imports, const std::filesystem::path& source) {
   if (has_nul_byte(source)) return Failure{errno_to_text(EINVAL)};
   auto file = open_regular_file(source);
   if (!file) return file.failure();
+  struct stat status;
+  if (::fstat(file->get(), &status) != 0) return Failure{errno_to_text(errno)};
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  if (size > replay_size_limit) return Failure{replay_too_large_text(size)};
   auto copy = AtomicFileWriter::create_in(imports);
   if (!copy) return copy.failure();
   ReplayHasher hasher;
   std::vector<std::uint8_t> buffer(import_buffer_size);
+  std::uint64_t copied = 0;
   while (true) {
+    // Whole buffers are asked for (some pseudo-files refuse odd lengths); what comes past the size is
+    // never copied.
     const long count = read_some(file->get(), buffer.data(), buffer.size());
     if (count < 0) return Failure{errno_to_text(errno)};
     if (count == 0) break;
+    if (static_cast<std::uint64_t>(count) > size - copied) return changed_while_read(size);
+    copied += static_cast<std::uint64_t>(count);
     const std::span<const std::uint8_t> piece(buffer.data(), static_cast<std::size_t>(count));
     hasher.update(piece);
     if (Status appended = copy->append(piece); !appended) return appended;

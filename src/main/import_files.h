@@ -14,8 +14,9 @@ namespace zephlora {
 
 /// Imports the given paths in order, or, when none are given, the files chosen in the "Replay" file
 /// dialog. Names without the replay extension are skipped; the first file that cannot be read (a pipe,
-/// a device or a folder among them) or written stops the import with its text, keeping what was
-/// imported before it.
+/// a device or a folder among them), is larger than a replay can be, holds more than its size said when
+/// it was opened (a pseudo-file, or a file that grows meanwhile) or cannot be written stops the import
+/// with its text, keeping what was imported before it.
 Status import_files(Store& store, ShellServices& shell, std::optional<std::vector<std::filesystem::path>> paths);
 
 /// The command: `paths` (optional).

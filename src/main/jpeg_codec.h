@@ -1,5 +1,6 @@
 #pragma once
-// JPEG decoding with libjpeg-turbo, from memory, with the picture size checked before decoding.
+// JPEG decoding with libjpeg-turbo, from memory, with the picture size checked before decoding. Pictures of
+// printers' inks (CMYK, YCCK) come back as RGB.
 #include <cstdint>
 #include <span>
 
@@ -9,15 +10,17 @@
 namespace zephlora {
 
 enum class JpegLayout {
-  Native,  // grey pictures as 1 channel, colour ones as 3 (RGB)
+  Native,  // grey pictures as 1 channel, colour ones (also CMYK and YCCK) as 3 (RGB)
   Rgba,    // always 4 channels, alpha 255
 };
 
 /// Whether the bytes begin like a JPEG (the start-of-image marker).
 bool looks_like_jpeg(std::span<const std::uint8_t> bytes);
 
-/// Decodes a JPEG, or fails with the decoder's text (without the "Format error" prefix). A picture
-/// whose data is damaged fails too, rather than coming back partly grey.
+/// Decodes a JPEG, or fails with the decoder's text (without the "Format error" prefix). A picture whose
+/// data ends before its scan does fails with "Premature end of JPEG file" rather than coming back partly
+/// grey. Damage that libjpeg only warns about and repairs (stray bytes before a marker, a missing end
+/// marker, a corrupt stretch of a scan) still decodes, as viewers show such pictures.
 Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layout);
 
 }  // namespace zephlora

@@ -22,11 +22,7 @@ std::optional<std::string> link_address(std::string_view name) {
   return std::nullopt;
 }
 
-Status open_link(std::string_view name, const std::vector<LauncherCommand>& launchers) {
-  auto address = link_address(name);
-  if (!address) return Failure{"Unknown link"};
-  return open_address(*address, launchers);
-}
+namespace {
 
 Status open_link(std::string_view name) {
   auto address = link_address(name);
@@ -36,6 +32,8 @@ Status open_link(std::string_view name) {
   run_blocking([&] { opened = open_with_default_handler(*address); });
   return opened;
 }
+
+}  // namespace
 
 Reply link_command(CommandContext&, const Request& request) {
   auto name = bind_string(request, "name");

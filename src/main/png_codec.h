@@ -1,6 +1,8 @@
 #pragma once
 // PNG decoding and encoding with libpng, from and to memory, with the picture size checked before
-// decoding.
+// decoding. The decoder reads only the chunks that make the pixels and skips every other one (text, colour
+// profiles, unknown chunks) unread, so a PNG costs memory in proportion to its pixels and time in proportion
+// to its bytes, whatever its chunks declare.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -14,7 +16,9 @@ namespace zephlora {
 bool looks_like_png(std::span<const std::uint8_t> bytes);
 
 /// Decodes a PNG into 8-bit samples in its own layout (a palette becomes RGB, transparency an alpha
-/// channel), or fails with the decoder's text (without the "Format error" prefix).
+/// channel), or fails with the decoder's text (without the "Format error" prefix). 16-bit samples are
+/// scaled to 8 bits as the sRGB values they are (0x8080 becomes 128); a gAMA chunk that gives another
+/// encoding is honoured.
 Result<Picture> decode_png(std::span<const std::uint8_t> bytes);
 
 /// Encodes 8-bit pixels of 1 to 4 channels as PNG, or fails with the encoder's text.

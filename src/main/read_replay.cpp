@@ -13,6 +13,7 @@
 #include "main/error_text.h"
 #include "main/replay_file.h"
 #include "main/replay_places.h"
+#include "main/replay_size.h"
 
 namespace zephlora {
 namespace {
@@ -59,9 +60,13 @@ Result<RawFile> open_replay(const std::filesystem::path& canonical) {
   if (::fstat(fd.get(), &status) != 0) return Failure{errno_to_text(errno)};
   if (S_ISDIR(status.st_mode)) return Failure{errno_to_text(EISDIR)};
   if (!S_ISREG(status.st_mode)) return Failure{unknown_replay};
+  // Refused from its size alone, before the page reads a byte of it: the page reads a failed file again
+  // at every scan, so this keeps the retry at the cost of a stat.
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  if (size > replay_size_limit) return Failure{replay_too_large_text(size)};
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-  return RawFile{std::move(fd), static_cast<std::uint64_t>(status.st_size)};
+  return RawFile{std::move(fd), size};
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace zephlora {
 nlohmann::json host_config(Store& store);
 
 /// Sets the known keys of `value` (when it is an object) over the settings and writes the consent
-/// marker and "settings.json"; holds the settings lock throughout. Memory changes only after both
-/// writes succeeded.
+/// marker (when `value` sets ShareReplays to a boolean) and "settings.json"; holds the settings lock
+/// throughout. Memory changes only after both writes succeeded.
 Status configure_settings(Store& store, const nlohmann::json& value);
 
 Reply config_command(CommandContext& context, const Request& request);

@@ -1,7 +1,8 @@
 #pragma once
 // What the host's commands need from the desktop shell. The GTK/WebKitGTK layer in src/shell implements
-// it; tests use stand-ins. Every method may be called from any thread: operations on the window are
-// carried out on the window's thread and the caller waits for their answer.
+// it; tests use stand-ins. Operations on the window are carried out on the window's thread and the caller
+// waits for their answer (called on that thread, they run at once); an event is only queued there. The
+// dialogs are awaited by the caller, so only the worker threads of asynchronous commands call them.
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -57,7 +58,8 @@ class ShellServices {
   /// path is not a regular file or is a symbolic link.
   virtual Status grant_asset(const std::filesystem::path& file) = 0;
 
-  // Native dialogs, each run on a thread of its own and awaited. None when cancelled.
+  // Native dialogs, shown by the window's thread; the caller waits for the player without holding one of
+  // the pool's threads (run_blocking). None when cancelled.
   virtual std::optional<std::filesystem::path> pick_folder() = 0;
   virtual std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter& filter) = 0;
   virtual std::optional<std::filesystem::path> pick_save_path(std::string_view suggested_name,

@@ -3,11 +3,11 @@
 // this order:
 //
 //   1. bool smoke = smoke_flag(argc, argv);
-//   2. create the GtkApplication (application id "org.kestrava.tracker") and set the setup and
+//   2. create the shell's Application (application id "org.kestrava.tracker") and set the setup and
 //      page-load hooks, each with its own copy of `smoke`; the setup hook, which only a first instance
 //      runs, also has the data folder's stale temporaries swept off the window's thread
 //      (remove_stale_temporaries_of_data_folder);
-//   3. the single-instance hand-over (focus_main_window) is the application's own - it takes effect
+//   3. the single-instance hand-over (focus_main_window) is the Application's own - it takes effect
 //      when the application is registered in step 7;
 //   4. std::unique_ptr<Store> store = open_journal_profile_or_exit();
 //      (data folder, "imports", replay folder, settings; fatal "Open journal profile" exit 101)

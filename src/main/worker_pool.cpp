@@ -64,11 +64,13 @@ class WorkerPool {
 
 WorkerPool& shared_pool() {
   // Lives until the process ends; its threads are never joined, so nothing at exit waits for a task.
-  static WorkerPool* pool = new WorkerPool(std::max(4u, std::thread::hardware_concurrency()));
+  static WorkerPool* pool = new WorkerPool(worker_pool_size());
   return *pool;
 }
 
 }  // namespace
+
+unsigned worker_pool_size() { return std::max(4u, std::thread::hardware_concurrency()); }
 
 void spawn_task(Task task) { shared_pool().push(std::move(task)); }
 

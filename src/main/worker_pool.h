@@ -7,6 +7,9 @@ namespace zephlora {
 
 using Task = std::function<void()>;
 
+/// The number of threads the pool keeps for its tasks: one per core, at least 4.
+unsigned worker_pool_size();
+
 /// Queues a task on the shared worker pool and returns at once.
 void spawn_task(Task task);
 

@@ -7,7 +7,6 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,10 +14,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "build_settings.h"
 #include "main/commands.h"
+#include "main/worker_pool.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "test_web_context.h"
@@ -65,9 +64,8 @@ bool test_command(const Scenario& scenario, shell::Application& application, con
                   const Responder& respond) {
   const auto& arguments = std::get<nlohmann::json>(request.arguments);
   if (request.command == "test_scenario") {
-    respond(nlohmann::json{{"name", scenario.name},
-                           {"poolThreads", std::max(4u, std::thread::hardware_concurrency())},
-                           {"website", build_settings::website_url}});
+    respond(nlohmann::json{
+        {"name", scenario.name}, {"poolThreads", worker_pool_size()}, {"website", build_settings::website_url}});
   } else if (request.command == "test_dialogs") {
     // The file dialogs shown (without a desktop portal, GTK's own dialog windows in this process).
     int shown = 0;

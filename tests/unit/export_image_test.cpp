@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "artwork/test_pictures.h"
 #include "main/base64.h"
 #include "support/fake_shell_services.h"
 #include "support/left_temporaries.h"
@@ -143,6 +144,21 @@ TEST_F(ExportImage, CopyPutsTheDecodedPictureOnTheClipboardAsRgba) {
   EXPECT_EQ(shell.clipboard->pixels[3], 255);  // a JPEG has no alpha
 }
 
+TEST_F(ExportImage, CopyOfACmykJpegPutsItsColoursOnTheClipboard) {
+  // Full magenta and yellow ink, as Photoshop stores them: red on screen.
+  std::vector<std::uint8_t> inks;
+  for (int pixel = 0; pixel < 8 * 8; ++pixel) inks.insert(inks.end(), {0, 255, 255, 0});
+  const std::string jpeg = testing::make_ink_jpeg(8, 8, inks, testing::InkJpeg::Adobe);
+  const auto result = export_image(shell, "data:image/jpeg;base64," + encode_base64(jpeg), true);
+  ASSERT_TRUE(result.ok()) << result.error();
+  ASSERT_TRUE(shell.clipboard);
+  ASSERT_EQ(shell.clipboard->pixels.size(), 8u * 8u * 4u);
+  EXPECT_NEAR(shell.clipboard->pixels[0], 255, 3);
+  EXPECT_NEAR(shell.clipboard->pixels[1], 0, 3);
+  EXPECT_NEAR(shell.clipboard->pixels[2], 0, 3);
+  EXPECT_EQ(shell.clipboard->pixels[3], 255);
+}
+
 TEST_F(ExportImage, CopyOfBytesThatAreNoPictureFailsInDecoding) {
   for (const std::string& payload : {std::string(), encode_base64("not a picture at all")}) {
     const auto result = export_image(shell, "data:image/jpeg;base64," + payload, true);
@@ -155,11 +171,13 @@ TEST_F(ExportImage, CopyOfBytesThatAreNoPictureFailsInDecoding) {
 TEST_F(ExportImage, CopyDecodesJpegOnlyAndRefusesCraftedPicturesWithAText) {
   const fs::path seeds = fs::path(TEST_SOURCE_DIR) / "fuzz/corpus/export_picture";
   const std::string png = "\x89PNG\r\n\x1a\n" + std::string(40, '\0');
+  const std::string jpeg = testing::make_jpeg(64, 64);
   const std::pair<std::string, std::string> cases[] = {
       {read_file(seeds / "bad-huffman-table.jpg"), "Format error decoding image: "},
       {read_file(seeds / "sixteen-bit.pnm"), "The image format could not be determined"},
       {png, "The image format could not be determined"},
       {small_jpeg().substr(0, 200), "Format error decoding image: "},
+      {jpeg.substr(0, jpeg.size() - 100), "Format error decoding image: Premature end of JPEG file"},
   };
   for (const auto& [bytes, text] : cases) {
     const auto result = export_image(shell, "data:image/jpeg;base64," + encode_base64(bytes), true);

@@ -1,9 +1,10 @@
+// The dispatcher: names it does not take, how each kind of command answers, and the program's table of
+// twelve commands.
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <future>
 #include <map>
-#include <set>
 #include <thread>
 
 #include "main/commands.h"
@@ -60,14 +61,12 @@ TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
       {"sharing_key", CommandKind::Deferred},      {"choose_folder", CommandKind::Asynchronous},
       {"import_files", CommandKind::Asynchronous}, {"export_image", CommandKind::Asynchronous},
       {"zoom", CommandKind::Asynchronous},         {"install_art", CommandKind::Asynchronous}};
-  std::set<std::string_view> names;
+  std::map<std::string_view, CommandKind> offered;
   for (const auto& spec : command_table()) {
-    EXPECT_TRUE(names.insert(spec.name).second) << spec.name;
-    auto known = twelve.find(spec.name);
-    ASSERT_NE(known, twelve.end()) << spec.name;
-    EXPECT_EQ(spec.kind, known->second) << spec.name;
+    EXPECT_TRUE(offered.emplace(spec.name, spec.kind).second) << spec.name << " is in the table twice";
     EXPECT_TRUE(spec.kind == CommandKind::Deferred ? bool(spec.deferred) : bool(spec.body)) << spec.name;
   }
+  EXPECT_EQ(offered, twelve);  // none missing, none extra, each of its kind
 }
 
 }  // namespace

@@ -1,31 +1,27 @@
+// The command `link` as the program runs it, through the dispatcher: the name's address goes to the
+// desktop's default browser, or to the launcher programs on PATH when the desktop names none, from a
+// task that leaves its pool thread meanwhile. Opening an address asks GIO, which reads the desktop's
+// handler settings once per process: those cases run in a fresh process with a desktop of their own.
 #include "main/link.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "build_settings.h"
+#include "main/worker_pool.h"
 #include "support/fake_shell_services.h"
-#include "support/scoped_environment.h"
-#include "support/temp_folder.h"
+#include "support/scratch_desktop.h"
 
 namespace zephlora {
 namespace {
 
-using testing::read_file;
-using testing::TempFolder;
-using testing::write_file;
-
-/// A shell script that appends its name and arguments to a log and exits with the given status.
-std::filesystem::path fake_program(const TempFolder& folder, const std::string& name, int status) {
-  const auto program = folder / name;
-  write_file(program, "#!/bin/sh\necho \"" + name + " $*\" >> \"" + (folder / "log").string() + "\"\nexit " +
-                          std::to_string(status) + "\n");
-  ::chmod(program.c_str(), 0755);
-  return program;
-}
+using testing::in_own_process;
+using testing::ScratchDesktop;
 
 TEST(LinkTable, HoldsExactlyTheThreeNames) {
   EXPECT_EQ(link_address("website"), std::string(build_settings::website_url));
@@ -37,94 +33,104 @@ TEST(LinkTable, HoldsExactlyTheThreeNames) {
   }
 }
 
-TEST(Link, UnknownNameStartsNothing) {
-  TempFolder folder;
-  const auto launcher = fake_program(folder, "launcher", 0);
-  Status opened = open_link("Website", {{launcher.string()}});
-  ASSERT_FALSE(opened.ok());
-  EXPECT_EQ(opened.error(), "Unknown link");
-  EXPECT_FALSE(std::filesystem::exists(folder / "log"));
-}
-
-TEST(Link, FirstLauncherThatStartsDecidesOnSuccess) {
-  TempFolder folder;
-  const auto first = fake_program(folder, "first", 0);
-  const auto second = fake_program(folder, "second", 0);
-  ASSERT_TRUE(
-      open_link("website", {{(folder / "missing").string()}, {first.string(), "open"}, {second.string()}}).ok());
-  EXPECT_EQ(read_file(folder / "log"), std::string("first open ") + build_settings::website_url + "\n");
-}
-
-TEST(Link, FailingLauncherIsReportedAndNoOtherIsTried) {
-  TempFolder folder;
-  const auto failing = fake_program(folder, "failing", 3);
-  const auto second = fake_program(folder, "second", 0);
-  Status opened = open_link("privacy", {{failing.string(), "--flag"}, {second.string()}});
-  ASSERT_FALSE(opened.ok());
-  EXPECT_EQ(opened.error(), "Launcher \"" + failing.string() + "\" \"--flag\" \"" + build_settings::privacy_url +
-                                "\" failed with exit status: 3");
-  EXPECT_EQ(read_file(folder / "log"), std::string("failing --flag ") + build_settings::privacy_url + "\n");
-}
-
-TEST(Link, LaunchersThatCannotStartArePassedOver) {
-  TempFolder folder;
-  write_file(folder / "not-executable", "#!/bin/sh\nexit 0\n");
-  ::chmod((folder / "not-executable").c_str(), 0644);
-  Status opened = open_link("commons", {{(folder / "missing").string()}, {(folder / "not-executable").string()}});
-  ASSERT_FALSE(opened.ok());
-  EXPECT_EQ(opened.error(), "Permission denied");  // the last start error
-  opened = open_link("commons", {{(folder / "not-executable").string()}, {(folder / "missing").string()}});
-  EXPECT_EQ(opened.error(), "No such file or directory");
-}
-
-TEST(Link, LauncherKilledBySignalIsAFailure) {
-  TempFolder folder;
-  write_file(folder / "crashing", "#!/bin/sh\nkill -9 $$\n");
-  ::chmod((folder / "crashing").c_str(), 0755);
-  Status opened = open_address("https://example.org/", {{(folder / "crashing").string()}});
-  ASSERT_FALSE(opened.ok());
-  EXPECT_EQ(opened.error(),
-            "Launcher \"" + (folder / "crashing").string() + "\" \"https://example.org/\" failed with signal: 9");
-}
-
-// The launcher programs serve when the desktop names no default handler for web addresses.
-TEST(Link, DefaultLaunchersAreXdgOpenThenGioOpenFromPath) {
-  const std::string website = build_settings::website_url;
-  TempFolder folder;
-  testing::ScopedEnvironment environment;
-  environment.set("PATH", folder.path().string());
-  fake_program(folder, "gio", 0);
-  ASSERT_TRUE(open_address(website).ok());
-  EXPECT_EQ(read_file(folder / "log"), std::string("gio open ") + build_settings::website_url + "\n");
-
-  fake_program(folder, "xdg-open", 4);
-  Status opened = open_address(website);
-  ASSERT_FALSE(opened.ok());
-  EXPECT_TRUE(opened.error().starts_with("Launcher \"xdg-open\" \"")) << opened.error();
-  EXPECT_TRUE(opened.error().ends_with("\" failed with exit status: 4")) << opened.error();
-
-  std::filesystem::remove(folder / "xdg-open");
-  std::filesystem::remove(folder / "gio");
-  EXPECT_EQ(open_address(website).error(), "No such file or directory");
-}
-
-TEST(Link, CommandBindsTheNameThroughTheDispatcher) {
+/// Sends `link` requests through the program's dispatcher; their replies arrive from the worker pool.
+struct Links {
   Store store;
   testing::FakeShellServices shell;
-  auto reply_of = [&](nlohmann::json arguments) {
-    // The command runs off the window's thread and answers from the worker pool.
-    std::promise<Reply> reply;
-    EXPECT_TRUE(invoke_handler(CommandContext{store, shell}, Request{"link", std::move(arguments)},
-                               [&](Reply answer) { reply.set_value(std::move(answer)); }));
-    auto answer = reply.get_future();
-    EXPECT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    return std::get<Failure>(answer.get()).text;
-  };
-  EXPECT_EQ(reply_of(nlohmann::json::object()),
-            "invalid args `name` for command `link`: command link missing required key name");
-  EXPECT_EQ(reply_of({{"name", 5}}),
+
+  std::future<Reply> send(nlohmann::json arguments) {
+    auto reply = std::make_shared<std::promise<Reply>>();
+    auto answer = reply->get_future();
+    invoke_handler(CommandContext{store, shell}, Request{"link", std::move(arguments)},
+                   [reply](Reply given) { reply->set_value(std::move(given)); });
+    return answer;
+  }
+
+  /// The reply as text: "null" for success, else the failure text; "no reply" after a minute.
+  static std::string text(std::future<Reply>& answer) {
+    if (answer.wait_for(std::chrono::minutes(1)) != std::future_status::ready) return "no reply";
+    Reply reply = answer.get();
+    if (auto* failure = std::get_if<Failure>(&reply)) return failure->text;
+    return std::get<nlohmann::json>(reply).dump();
+  }
+
+  std::string open(const std::string& name) {
+    auto answer = send({{"name", name}});
+    return text(answer);
+  }
+};
+
+TEST(Link, BindingFailuresAreTheReply) {
+  Links links;
+  auto missing = links.send(nlohmann::json::object());
+  EXPECT_EQ(Links::text(missing), "invalid args `name` for command `link`: command link missing required key name");
+  auto number = links.send({{"name", 5}});
+  EXPECT_EQ(Links::text(number),
             "invalid args `name` for command `link`: invalid type: integer `5`, expected a string");
-  EXPECT_EQ(reply_of({{"name", "Website"}}), "Unknown link");
+}
+
+TEST(Link, EachNameOpensItsAddressInTheDesktopsBrowserAndOtherNamesNothing) {
+  in_own_process([]() -> std::string {
+    ScratchDesktop desktop;
+    desktop.register_browser();
+    desktop.add_program("xdg-open", 0);  // not used while the desktop names a browser
+    desktop.use_own_path();
+    Links links;
+    std::string expected;
+    std::size_t lines = 0;
+    for (const char* name : {"website", "commons", "privacy"}) {
+      if (std::string reply = links.open(name); reply != "null") return std::string(name) + " answered " + reply;
+      expected += *link_address(name) + "\n";
+      if (std::string logged = desktop.logged(++lines); logged != expected) return "logged: " + logged;
+    }
+    for (const char* name : {"Website", "", "source"}) {
+      if (std::string reply = links.open(name); reply != "Unknown link") return "'" + std::string(name) + "': " + reply;
+    }
+    // Nothing more has started: the browser's log holds the three addresses and nothing else.
+    std::string logged = testing::read_file(desktop.log);
+    return logged == expected ? "" : "after the unknown names, logged: " + logged;
+  });
+}
+
+TEST(Link, WithoutADesktopBrowserTheLauncherProgramOpensItOrItsFailureIsTheReply) {
+  in_own_process([]() -> std::string {
+    ScratchDesktop desktop;
+    desktop.add_program("xdg-open", 0);
+    desktop.use_own_path();
+    Links links;
+    if (std::string reply = links.open("privacy"); reply != "null") return "privacy answered " + reply;
+    const std::string address = build_settings::privacy_url;
+    if (std::string logged = desktop.logged(); logged != "xdg-open " + address + "\n") return "logged: " + logged;
+
+    desktop.add_program("xdg-open", 4);
+    const std::string expected = "Launcher \"xdg-open\" \"" + address + "\" failed with exit status: 4";
+    std::string reply = links.open("privacy");
+    return reply == expected ? "" : "a failing launcher answered " + reply;
+  });
+}
+
+// A launcher program may wait until the browser ends; the links waiting for theirs must leave the pool's
+// threads to the other commands.
+TEST(Link, LinksWaitingForTheirLauncherDoNotHoldThePoolsThreads) {
+  in_own_process([]() -> std::string {
+    ScratchDesktop desktop;
+    desktop.add_program("xdg-open", 0, desktop.until_released());
+    desktop.use_own_path();
+    Links links;
+    std::vector<std::future<Reply>> waiting;
+    for (unsigned index = 0; index < worker_pool_size() + 1; ++index)
+      waiting.push_back(links.send({{"name", "website"}}));
+
+    auto ran = std::make_shared<std::promise<void>>();
+    spawn_task([ran] { ran->set_value(); });
+    const bool served = ran->get_future().wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    desktop.release();
+    if (!served) return "a task queued behind the waiting links did not run";
+    for (auto& answer : waiting) {
+      if (std::string reply = Links::text(answer); reply != "null") return "a released link answered " + reply;
+    }
+    return "";
+  });
 }
 
 }  // namespace

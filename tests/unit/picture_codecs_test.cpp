@@ -1,6 +1,7 @@
 // The picture codecs: JPEG and PNG decoding of outside bytes, the size limit checked before decoding, and
 // the PNG encoder of the portraits.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "artwork/test_pictures.h"
 #include "main/jpeg_codec.h"
 #include "main/png_codec.h"
+#include "support/png_chunks.h"
 #include "support/temp_folder.h"
 
 namespace zephlora {
@@ -41,23 +43,8 @@ std::string jpeg_declaring_huge_size() {
 
 /// A PNG whose header claims 100,000 x 100,000 pixels, followed by a few bytes of image data.
 std::string png_declaring_huge_size() {
-  std::string png = testing::make_png(1, 1, 3);
-  // IHDR data starts after the signature (8), the chunk length (4) and the chunk type (4).
-  for (int at : {16, 20}) {
-    png[at] = 0;
-    png[at + 1] = 0x01;
-    png[at + 2] = static_cast<char>(0x86);
-    png[at + 3] = static_cast<char>(0xA0);  // 100,000
-  }
-  // The chunk's CRC-32 must still match, or the reader fails on that first.
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (int at = 12; at < 29; ++at) {
-    crc ^= static_cast<std::uint8_t>(png[at]);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-  }
-  crc ^= 0xFFFFFFFFu;
-  for (int shift = 0; shift < 4; ++shift) png[29 + shift] = static_cast<char>(crc >> (24 - 8 * shift));
-  return png;
+  return testing::png_signature() + testing::png_header_chunk(100000, 100000, 8, 2) +
+         testing::png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00", 5)) + testing::png_chunk("IEND", "");
 }
 
 TEST(PictureCodecs, RefuseCraftedAndOversizedPicturesWithATextAndNoMemoryFault) {
@@ -141,6 +128,177 @@ TEST(PictureCodecs, PaletteAndTransparencyBecomeRgbOrRgba) {
   ASSERT_TRUE(decoded.ok()) << decoded.error();
   EXPECT_EQ(decoded->channels, 4u);
   EXPECT_EQ(decoded->pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 0}));
+}
+
+/// The most memory this test process has held at once, in MiB.
+double peak_resident_mib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
+}
+
+TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
+  // Each of these once cost 2 GiB (a 141-byte file declaring a chunk of 0x7ffffff0 bytes) or, for 1,000
+  // text chunks of 7.9 MB inflated, 7.5 GiB and nearly a minute. Now every chunk outside the pixels' own is
+  // skipped unread, so a process that decodes them all stays near its normal size of a few MiB.
+  struct Case {
+    std::string description;
+    std::string bytes;
+    std::string text;  // empty: the picture decodes
+  };
+  std::vector<Case> cases;
+  for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "iCCP", "eXIf", "vpAg"}) {
+    cases.push_back({std::string(type) + " declaring 0x7ffffff0 bytes", testing::png_declaring_chunk(type, 0x7ffffff0),
+                     "Format error decoding image: read beyond end of data"});
+  }
+  cases.push_back({"1,000 zTXt chunks of 7.9 MB inflated", testing::png_with_text_chunks(1000, 7'900'000), ""});
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    auto picture = decode_picture(bytes_of(test.bytes));
+    if (!test.text.empty()) {
+      ASSERT_FALSE(picture.ok());
+      EXPECT_EQ(picture.error(), test.text);
+      continue;
+    }
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture->pixels, std::vector<std::uint8_t>(64 * 64 * 3, 0x40));
+  }
+  EXPECT_LT(peak_resident_mib(), 512.0);
+}
+
+TEST(PictureCodecs, SixteenBitPngSamplesAreTheSrgbValuesTheySay) {
+  auto u16 = [](std::initializer_list<std::uint16_t> samples) {
+    std::string bytes;
+    for (std::uint16_t sample : samples) bytes += {static_cast<char>(sample >> 8), static_cast<char>(sample & 0xFF)};
+    return bytes;
+  };
+  // gAMA 100000: the samples are linear light, which the picture turns into sRGB (0.502 to 186).
+  const std::string linear_light = testing::png_chunk("gAMA", std::string("\x00\x01\x86\xA0", 4));
+  struct Case {
+    std::string description;
+    int colour_type;
+    std::string sample;
+    std::string extra;
+    std::vector<std::uint8_t> pixel;
+  };
+  const std::vector<Case> cases = {
+      {"grey", 0, u16({0x8080}), "", {128}},
+      {"grey and alpha", 4, u16({0x8080, 0xFFFF}), "", {128, 255}},
+      {"RGB", 2, u16({0xFFFF, 0x0000, 0x8080}), "", {255, 0, 128}},
+      {"RGBA", 6, u16({0x4040, 0xC0C0, 0x8080, 0x8080}), "", {64, 192, 128, 128}},
+      {"grey of linear light", 0, u16({0x8080}), linear_light, {186}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    std::string rows;
+    for (int pixel = 0; pixel < 3 * 2; ++pixel) rows += test.sample;
+    auto picture = decode_png(bytes_of(testing::png_of_rows(3, 2, 16, test.colour_type, rows, test.extra)));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    ASSERT_EQ(picture->channels, test.pixel.size());
+    for (std::size_t at = 0; at < picture->pixels.size(); ++at) {
+      ASSERT_NEAR(picture->pixels[at], test.pixel[at % test.pixel.size()], 1) << "sample " << at;
+    }
+  }
+}
+
+TEST(PictureCodecs, InterlacedPngComesBackWhole) {
+  const auto pixels = testing::gradient(37, 29, 3);
+  auto picture = decode_png(bytes_of(testing::make_interlaced_png(37, 29, pixels)));
+  ASSERT_TRUE(picture.ok()) << picture.error();
+  EXPECT_EQ(picture->channels, 3u);
+  EXPECT_EQ(picture->pixels, pixels);
+}
+
+TEST(PictureCodecs, CmykAndYcckJpegsDecodeToTheColoursViewersShow) {
+  struct Colour {
+    std::string name;
+    std::vector<std::uint8_t> inks;  // cyan, magenta, yellow, black
+    std::vector<std::uint8_t> rgb;
+  };
+  const std::vector<Colour> colours = {
+      {"paper", {0, 0, 0, 0}, {255, 255, 255}},       {"cyan", {255, 0, 0, 0}, {0, 255, 255}},
+      {"red", {0, 255, 255, 0}, {255, 0, 0}},         {"half black", {0, 0, 0, 128}, {127, 127, 127}},
+      {"half cyan", {128, 0, 0, 0}, {127, 255, 255}}, {"black", {0, 0, 0, 255}, {0, 0, 0}},
+  };
+  const std::vector<std::pair<std::string, testing::InkJpeg>> kinds = {{"Adobe CMYK", testing::InkJpeg::Adobe},
+                                                                       {"plain CMYK", testing::InkJpeg::Plain},
+                                                                       {"YCCK", testing::InkJpeg::Ycck}};
+  for (const auto& [kind_name, kind] : kinds) {
+    for (const auto& colour : colours) {
+      SCOPED_TRACE(kind_name + ", " + colour.name);
+      std::vector<std::uint8_t> inks;
+      for (int pixel = 0; pixel < 16 * 16; ++pixel) inks.insert(inks.end(), colour.inks.begin(), colour.inks.end());
+      const std::string jpeg = testing::make_ink_jpeg(16, 16, inks, kind);
+      for (JpegLayout layout : {JpegLayout::Native, JpegLayout::Rgba}) {
+        auto picture = decode_jpeg(bytes_of(jpeg), layout);
+        ASSERT_TRUE(picture.ok()) << picture.error();
+        const std::uint32_t channels = layout == JpegLayout::Rgba ? 4 : 3;
+        ASSERT_EQ(picture->channels, channels);
+        ASSERT_EQ(picture->pixels.size(), 16u * 16u * channels);
+        for (std::size_t at = 0; at < picture->pixels.size(); ++at) {
+          const std::uint8_t expected = at % channels == 3 ? 255 : colour.rgb[at % channels];
+          ASSERT_NEAR(picture->pixels[at], expected, 3) << "sample " << at;
+        }
+      }
+    }
+  }
+}
+
+/// Where the entropy-coded data of each scan lies: from the end of its SOS header to the next marker that is
+/// neither a stuffed 0xFF nor a restart marker.
+std::vector<std::pair<std::size_t, std::size_t>> scan_data_ranges(const std::string& jpeg) {
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(jpeg[at]); };
+  std::size_t at = 2;
+  while (at + 4 <= jpeg.size() && byte(at) == 0xFF && byte(at + 1) != 0xD9) {
+    const std::size_t segment_end = at + 2 + (std::size_t{byte(at + 2)} << 8 | byte(at + 3));
+    if (byte(at + 1) != 0xDA) {
+      at = segment_end;
+      continue;
+    }
+    std::size_t end = segment_end;
+    while (end + 1 < jpeg.size() &&
+           !(byte(end) == 0xFF && byte(end + 1) != 0 && (byte(end + 1) < 0xD0 || byte(end + 1) > 0xD7))) {
+      ++end;
+    }
+    ranges.emplace_back(segment_end, end);
+    at = end;
+  }
+  return ranges;
+}
+
+TEST(PictureCodecs, JpegEndingInsideItsScanDataFailsInsteadOfComingBackGrey) {
+  const std::vector<std::pair<std::string, std::string>> jpegs = {
+      {"baseline", testing::make_jpeg(64, 64)},
+      {"progressive", reproducer("progressive.jpg")},
+      {"CMYK", testing::make_ink_jpeg(32, 32, testing::gradient(32, 32, 4), testing::InkJpeg::Adobe)},
+  };
+  for (const auto& [name, jpeg] : jpegs) {
+    SCOPED_TRACE(name);
+    const auto scans = scan_data_ranges(jpeg);
+    ASSERT_FALSE(scans.empty());
+    for (const auto& [begin, end] : scans) {
+      if (end - begin < 4) continue;  // too short to cut inside
+      for (std::size_t cut : {begin + 1, (begin + end) / 2, end - 1}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut) + " of a scan at " + std::to_string(begin) + "-" +
+                     std::to_string(end));
+        const std::string cut_jpeg = jpeg.substr(0, cut);
+        auto portrait = decode_picture(bytes_of(cut_jpeg));
+        ASSERT_FALSE(portrait.ok());
+        EXPECT_EQ(portrait.error(), "Format error decoding image: Premature end of JPEG file");
+        auto exported = decode_jpeg(bytes_of(cut_jpeg), JpegLayout::Rgba);
+        ASSERT_FALSE(exported.ok());
+        EXPECT_EQ(exported.error(), "Premature end of JPEG file");
+      }
+    }
+    // Without only its end marker the picture is whole, and shows as in any viewer.
+    ASSERT_TRUE(jpeg.ends_with("\xFF\xD9"));
+    auto whole = decode_picture(bytes_of(jpeg.substr(0, jpeg.size() - 2)));
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    auto complete = decode_picture(bytes_of(jpeg));
+    ASSERT_TRUE(complete.ok());
+    EXPECT_EQ(whole->pixels, complete->pixels);
+  }
 }
 
 }  // namespace

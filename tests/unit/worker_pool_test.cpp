@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -14,7 +13,7 @@ namespace zephlora {
 namespace {
 
 TEST(WorkerPool, TasksWaitingInRunBlockingDoNotHoldThePoolsThreads) {
-  const unsigned waiting = std::max(4u, std::thread::hardware_concurrency()) + 2;
+  const unsigned waiting = worker_pool_size() + 2;
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   std::atomic<unsigned> started{0}, finished{0};

@@ -17,6 +17,12 @@ const collator = new Intl.Collator();
 
 export const matchArtFiles = createMatchArtFiles({ cardNames, artKeyForPath, compare: collator.compare });
 
-export const { prepareArt, artProgress } = createArtPreparation({ callHost, state, notifyChanged, matchArtFiles });
+export const { prepareArt, artProgress } = createArtPreparation({
+  callHost,
+  state,
+  notifyChanged,
+  matchArtFiles,
+  log: (message) => console.error(message),
+});
 
 export { editionBase } from "./editionBase";

@@ -17,7 +17,7 @@ function setPrefix(key: string): string {
   return key.slice(0, 2);
 }
 
-/** How E's candidate O relates to E: same edition base, or only after a final number is removed. */
+/** How a lender relates to the borrower: same edition base, or only after a final number is removed. */
 function lendsTo(lender: string, borrower: string): "base" | "number" | undefined {
   const lenderBase = editionBase(lender);
   const borrowerBase = editionBase(borrower);

@@ -20,6 +20,7 @@ function harness(images = "") {
   let files: string[] | Error = ["/data/commons-cards/a.png"];
   const state: ArtPreparationDeps["state"] = { ...initialState(), appConfig: config(images) };
   const notifyChanged = vi.fn();
+  const log = vi.fn();
   const callHost = (command: string) => {
     calls.push(command);
     if (command === "install_art") return new Promise((resolve, reject) => installs.push({ resolve, reject }));
@@ -30,13 +31,14 @@ function harness(images = "") {
     paths: Object.fromEntries(paths.map((p) => [p, p])),
     editions: {},
   });
-  const art = createArtPreparation({ callHost, state, notifyChanged, matchArtFiles });
+  const art = createArtPreparation({ callHost, state, notifyChanged, matchArtFiles, log });
   return {
     art,
     state,
     calls,
     installs,
     notifyChanged,
+    log,
     setFiles: (next: string[] | Error) => (files = next),
   };
 }
@@ -68,6 +70,7 @@ describe("prepareArt", () => {
     expect(t.state.artStatus).toBe(status);
     expect(Object.keys(t.state.artIndex.paths)).toEqual(["/data/commons-cards/a.png"]);
     expect(t.notifyChanged).toHaveBeenCalledTimes(1);
+    expect(t.log.mock.calls).toEqual(succeeds ? [] : [["Card art installation failed: Not a zip archive"]]);
   });
 
   it("shares one pending installation between overlapping preparations, and starts a new one after it settled", async () => {
@@ -80,6 +83,8 @@ describe("prepareArt", () => {
     await Promise.all([first, second]);
     expect(t.calls).toEqual(["install_art", "art_files", "art_files"]);
     expect(t.state.artStatus).toBe("imageFailure");
+    // One failed installation is one console line, however many preparations awaited it.
+    expect(t.log.mock.calls).toEqual([["Card art installation failed: The requested URL returned error: 404"]]);
 
     const retry = t.art.prepareArt();
     await tick();

@@ -9,6 +9,8 @@ export interface ArtPreparationDeps {
   state: Pick<BridgeState, "appConfig" | "artIndex" | "artStatus" | "downloadMB">;
   notifyChanged: () => void;
   matchArtFiles: (paths: string[]) => ArtIndex;
+  /** where a failed installation's reason goes: the web view's console */
+  log: (message: string) => void;
 }
 
 export interface ArtPreparation {
@@ -25,9 +27,16 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
 
   async function install(): Promise<void> {
     if (artInstall === undefined) {
-      artInstall = callHost("install_art").finally(() => {
-        artInstall = undefined;
-      });
+      artInstall = callHost("install_art")
+        .catch((failure: unknown) => {
+          // The reason (a broken archive in Downloads, a failed download) goes to the console, once
+          // per installation however many preparations await it.
+          deps.log(`Card art installation failed: ${String(failure)}`);
+          throw failure;
+        })
+        .finally(() => {
+          artInstall = undefined;
+        });
     }
     try {
       await artInstall;

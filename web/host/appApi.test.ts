@@ -19,6 +19,8 @@ describe("appApi.state", () => {
     const snapshot = await early;
     expect(snapshot.settings.Zoom).toBe(110);
     expect(snapshot.keys).toEqual(["c1"]);
+    // The first scan has started and lists nothing yet; the art preparation has reported nothing.
+    expect(snapshot).toMatchObject({ games: [], replayLoading: true, artStatus: "load", downloadMB: 0 });
   });
 
   it("builds a new snapshot with the members in order", async () => {

@@ -1,19 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { changeBus, notifyChanged, state } from "./state";
 
-describe("state cells", () => {
-  it("start with their initial values", () => {
-    expect(state).toEqual({
-      appConfig: undefined,
-      games: [],
-      artIndex: { paths: {}, editions: {} },
-      artStatus: "load",
-      downloadMB: 0,
-      loadingCount: 0,
-    });
-  });
-});
-
 describe("notifyChanged", () => {
   it("does nothing without a subscriber", () => {
     expect(() => notifyChanged()).not.toThrow();

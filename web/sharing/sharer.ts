@@ -1,4 +1,4 @@
-// The page's one replay-sharing client, created when the interface script loads, right after the bridge.
+// The page's one replay-sharing client, created once, when the interface script loads.
 //
 // The scan calls `sharer.sync(entries, read)` after every scan while the settings' ShareReplays is exactly
 // true, without waiting for it:

@@ -1,5 +1,7 @@
 // @vitest-environment happy-dom
-import { afterEach, describe, expect, it } from "vitest";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { cleanup, fireEvent, screen, waitFor } from "@testing-library/preact";
 import { FakeApi, game, renderApp, snapshot, shown } from "./testFixtures";
 
@@ -87,6 +89,50 @@ describe("title bar", () => {
     expect(env.calls).toEqual(["minimize", "toggleMaximize", "close"]);
     expect(container.querySelector(".title-drag")!.hasAttribute("data-drag-region")).toBe(true);
     expect(container.querySelector(".mac-title")).toBeNull();
+  });
+
+  describe("with the style sheet", () => {
+    const style = document.createElement("style");
+    beforeAll(() => {
+      style.textContent = readFileSync(join(import.meta.dirname, "..", "style.css"), "utf8");
+      document.head.append(style);
+    });
+    afterAll(() => style.remove());
+
+    /** The stacking level an element is drawn at: the z-index of its outermost positioned ancestor (or
+     *  itself) that sets one, 0 when none does. */
+    function stackLevel(element: Element | null): number {
+      let level = 0;
+      for (let node = element; node; node = node.parentElement) {
+        const computed = getComputedStyle(node);
+        if (computed.position !== "static" && /^-?\d+$/.test(computed.zIndex)) level = Number(computed.zIndex);
+      }
+      return level;
+    }
+
+    it.each(["consent", "options", "export"])(
+      "keeps the drag strip and the window controls above the %s dialog's overlay, the rest beneath",
+      async (overlay) => {
+        const settings = { Language: "en", Zoom: 100, Images: "", ShareReplays: overlay === "consent" ? null : false };
+        const { container, env } = await shown(new FakeApi(snapshot({ games: [game()], settings })));
+        if (overlay === "options") fireEvent.click(container.querySelector(".titlebar > button")!);
+        if (overlay === "export") fireEvent.click(container.querySelector(".deckhead .link")!);
+        const modal = await waitFor(() => container.querySelector(".modal")!);
+        expect(container.querySelectorAll(".modal")).toHaveLength(1);
+
+        const titleBar = container.querySelector(".titlebar")!;
+        for (const usable of [".title-drag", ".window-controls"]) {
+          expect(stackLevel(titleBar.querySelector(usable))).toBeGreaterThan(stackLevel(modal));
+        }
+        for (const covered of [".website-link", ":scope > button"]) {
+          expect(stackLevel(titleBar.querySelector(covered))).toBeLessThan(stackLevel(modal));
+        }
+        // The dialog is laid out below the title bar, never under it.
+        expect(getComputedStyle(modal).paddingTop).toBe(getComputedStyle(titleBar).height);
+        fireEvent.click(titleBar.querySelector(".window-close")!);
+        expect(env.calls).toEqual(["close"]);
+      },
+    );
   });
 
   it("indents the title and draws no controls for macOS", async () => {

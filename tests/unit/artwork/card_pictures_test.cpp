@@ -234,6 +234,62 @@ TEST(CardPictures, EntriesLargerThanTheLimitOrTheirDeclaredSizeFail) {
   }
 }
 
+TEST(CardPictures, PicturesPastTheWriteLimitEndTheStepBeforeTheEntryIsRead) {
+  const std::string one = png_of_size(8, 1000);
+  const std::string two = png_of_size(8, 2000);
+  const std::string three = png_of_size(8, 3000);
+  struct Case {
+    std::string description;
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::uint64_t limit;
+    std::set<std::string> written;
+    std::string refused_entry;  // empty when the step succeeds
+  };
+  const std::vector<Case> cases = {
+      {"all fit exactly",
+       {{"na_00_basic_a_n_1.png", one}, {"na_00_basic_a_n_2.png", two}, {"na_00_basic_a_n_3.png", three}},
+       6000,
+       {"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png"},
+       ""},
+      {"the third would pass the limit",
+       {{"na_00_basic_a_n_1.png", one}, {"na_00_basic_a_n_2.png", two}, {"na_00_basic_a_n_3.png", three}},
+       5999,
+       {"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png"},
+       "na_00_basic_a_n_3.png"},
+      {"a larger picture replacing a smaller one counts both",
+       {{"na_00_basic_a_n_1.png", one}, {"cards/na_00_basic_a_n_1.png", two}},
+       2999,
+       {"na_00_basic_a_n_1.png"},
+       "cards/na_00_basic_a_n_1.png"},
+      {"skipped entries count nothing",
+       {{"na_00_basic_a_n_1.png", two}, {"cards/na_00_basic_a_n_1.png", one}, {"readme.png", three}},
+       2000,
+       {"na_00_basic_a_n_1.png"},
+       ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TempFolder folder;
+    TestZip zip;
+    for (const auto& [name, bytes] : test.entries) zip.add(name, bytes, TestZip::Method::Store);
+    zip.write(folder / "cards.zip");
+    std::filesystem::create_directory(folder / "commons-cards");
+    auto archive = open_archive(folder / "cards.zip");
+    ASSERT_TRUE(archive.ok()) << archive.error();
+
+    auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data(), test.limit);
+    if (test.refused_entry.empty()) {
+      EXPECT_TRUE(result.ok()) << result.error();
+    } else {
+      ASSERT_FALSE(result.ok());
+      EXPECT_EQ(result.error(), "Card pictures exceed the " + std::to_string(test.limit) +
+                                    " bytes that one installation may write, at archive entry \"" + test.refused_entry +
+                                    "\"");
+    }
+    EXPECT_EQ(testing::entries_of(folder / "commons-cards"), test.written);
+  }
+}
+
 TEST(CardPictures, ADefectiveCardTableEndsTheStepBeforeAnyEntry) {
   TestZip zip;
   zip.add("na_00_basic_a_n_1.png", make_png(8, 8));

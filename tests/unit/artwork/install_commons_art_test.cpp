@@ -56,6 +56,21 @@ TEST(InstallCommonsArt, TheArchiveInDownloadsInstallsWithOnlyTheUnpackEvent) {
   EXPECT_EQ(std::ranges::count_if(during, [](const std::string& name) { return name.starts_with(".tmp"); }), 1);
 }
 
+TEST(InstallCommonsArt, APortraitOfPrintersInksInstallsLikeAnyOther) {
+  // A CMYK JPEG as Photoshop saves it, under the entry's .png name.
+  InstallFixture fixture;
+  TestZip zip;
+  zip.add("kestrava_commons_re/cards/na_00_basic_a_n_1.png", make_png(40, 56))
+      .add("kestrava_commons_re/cards/Oath Sable.jpg", testing::make_jpeg(40, 56))
+      .add(tarot_01, testing::make_ink_jpeg(156, 192, testing::gradient(156, 192, 4), testing::InkJpeg::Adobe));
+  zip.write(fixture.downloads / "kestrava_commons_re.zip");
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder), installed_files);
+  EXPECT_EQ(testing::picture_info(read_file(fixture.card_folder / "portrait_01.png")).channels, 3);
+}
+
 TEST(InstallCommonsArt, TheMarkerEndsTheRunAtOnceWhateverItIs) {
   for (bool as_folder : {false, true}) {
     SCOPED_TRACE(as_folder ? "marker is an empty folder" : "marker is a file");
@@ -144,6 +159,44 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
     std::error_code ignored;
     EXPECT_FALSE(std::filesystem::exists(fixture.card_folder / ".index-v3", ignored));
   }
+}
+
+TEST(InstallCommonsArt, CardNamesThatShareOneEntrysDataAreRefusedBeforeAnythingIsWritten) {
+  // One entry of zeros that deflate to about a thousandth of their size, and three more names in the
+  // directory pointing at the same data: unpacked, each would be written in full.
+  InstallFixture fixture;
+  const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", std::string(4 * 1024 * 1024, '\0'));
+  zip.write(archive);
+  testing::add_names_for_first_entry(archive,
+                                     {"na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png", "na_00_basic_a_n_4.png"});
+
+  Status status = fixture.run();
+  ASSERT_FALSE(status.ok());
+  EXPECT_EQ(status.error(), "Archive entries claim more data than the archive's " +
+                                std::to_string(std::filesystem::file_size(archive)) +
+                                " bytes hold: entries overlap or run past its end");
+  EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1}));
+  EXPECT_TRUE(entries_of(fixture.card_folder).empty());
+  EXPECT_TRUE(fixture.temporary_folders().empty());
+}
+
+TEST(InstallCommonsArt, EntriesOfOneNameWithDataOfTheirOwnStillInstallTheLargest) {
+  InstallFixture fixture;
+  const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+  const std::string small = make_png(8, 8);
+  const std::string large = make_png(40, 56);
+  TestZip zip;
+  zip.add("cards/na_00_basic_a_n_1.png", small, TestZip::Method::Store)
+      .add("cards/na_00_basic_a_n_2.png", large, TestZip::Method::Store);
+  zip.write(archive);
+  testing::rename_entry(archive, "cards/na_00_basic_a_n_2.png", "cards/na_00_basic_a_n_1.png");
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder), (std::set<std::string>{".index-v3", "na_00_basic_a_n_1.png"}));
+  EXPECT_EQ(read_file(fixture.card_folder / "na_00_basic_a_n_1.png"), large);
 }
 
 /// Uses up every file descriptor the process may open while `work` runs, so that opening a file fails

@@ -15,7 +15,7 @@ namespace zephlora {
 namespace {
 
 using testing::decode_pixels;
-using testing::encode_png;
+using testing::encode_png_with_stb;
 using testing::picture_info;
 using testing::read_file;
 using testing::TempFolder;
@@ -63,7 +63,7 @@ std::string two_tone_png(std::uint32_t width, std::uint32_t height, int channels
       pixels.insert(pixels.end(), colour.begin(), colour.begin() + channels);
     }
   }
-  return encode_png(width, height, channels, pixels);
+  return encode_png_with_stb(width, height, channels, pixels);
 }
 
 struct PortraitRun {
@@ -115,6 +115,29 @@ TEST(Portraits, CutsTheFaceSquareAndSaves138PixelsInTheSourceLayout) {
   }
 }
 
+TEST(Portraits, CmykAndYcckJpegSourcesBecomeRgbPortraits) {
+  // Full cyan ink: (0, 255, 255) on screen, however the file stores its inks.
+  std::vector<std::uint8_t> cyan;
+  for (int pixel = 0; pixel < 78 * 96; ++pixel) cyan.insert(cyan.end(), {255, 0, 0, 0});
+  TempFolder folder;
+  TestZip zip;
+  zip.add(entry_of("01"), testing::make_ink_jpeg(78, 96, cyan, testing::InkJpeg::Adobe))
+      .add(entry_of("02"), testing::make_ink_jpeg(78, 96, cyan, testing::InkJpeg::Plain))
+      .add(entry_of("03"), testing::make_ink_jpeg(78, 96, cyan, testing::InkJpeg::Ycck));
+  auto run = run_portraits(zip, folder);
+  ASSERT_TRUE(run.status.ok()) << run.status.error();
+  for (const char* id : {"01", "02", "03"}) {
+    SCOPED_TRACE(id);
+    const auto pixels = decode_pixels(read_file(folder / "commons-cards" / ("portrait_" + std::string(id) + ".png")));
+    ASSERT_EQ(pixels.size(), 138u * 138u * 3u);
+    for (std::size_t at = 0; at < pixels.size(); at += 3) {
+      ASSERT_NEAR(pixels[at], 0, 3) << "pixel " << at / 3;
+      ASSERT_NEAR(pixels[at + 1], 255, 3) << "pixel " << at / 3;
+      ASSERT_NEAR(pixels[at + 2], 255, 3) << "pixel " << at / 3;
+    }
+  }
+}
+
 TEST(Portraits, MissingEntriesAreSkipped) {
   TempFolder folder;
   TestZip zip;
@@ -141,6 +164,12 @@ TEST(Portraits, FailuresEndTheStepWithTheirTexts) {
                                            "fuzz/corpus/portrait_picture/bad-huffman-table.jpg"));
        },
        "Format error decoding image: "},
+      {"JPEG cut inside its scan data",
+       [](TestZip& zip, TempFolder&) {
+         const std::string jpeg = testing::make_jpeg(78, 96);
+         zip.add(entry_of("01"), jpeg.substr(0, jpeg.size() - 200));
+       },
+       "Format error decoding image: Premature end of JPEG file"},
       {"portrait that cannot be saved",
        [](TestZip& zip, TempFolder& folder) {
          zip.add(entry_of("01"), testing::make_png(78, 96));

@@ -1,5 +1,10 @@
 #include "test_pictures.h"
 
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cstdio>  // jpeglib.h needs FILE
+#include <cstdlib>
 #include <vector>
 
 #pragma GCC diagnostic push
@@ -17,8 +22,6 @@
 
 namespace zephlora::testing {
 
-namespace {
-
 std::vector<std::uint8_t> gradient(std::uint32_t width, std::uint32_t height, int channels) {
   std::vector<std::uint8_t> pixels(std::size_t{width} * height * channels);
   for (std::uint32_t y = 0; y < height; ++y) {
@@ -31,6 +34,8 @@ std::vector<std::uint8_t> gradient(std::uint32_t width, std::uint32_t height, in
   }
   return pixels;
 }
+
+namespace {
 
 void append(void* context, void* data, int size) {
   static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
@@ -46,8 +51,8 @@ std::string make_png(std::uint32_t width, std::uint32_t height, int channels) {
   return bytes;
 }
 
-std::string encode_png(std::uint32_t width, std::uint32_t height, int channels,
-                       const std::vector<std::uint8_t>& pixels) {
+std::string encode_png_with_stb(std::uint32_t width, std::uint32_t height, int channels,
+                                const std::vector<std::uint8_t>& pixels) {
   std::string bytes;
   stbi_write_png_to_func(append, &bytes, static_cast<int>(width), static_cast<int>(height), channels, pixels.data(),
                          static_cast<int>(width) * channels);
@@ -58,6 +63,61 @@ std::string make_jpeg(std::uint32_t width, std::uint32_t height) {
   std::string bytes;
   auto pixels = gradient(width, height, 3);
   stbi_write_jpg_to_func(append, &bytes, static_cast<int>(width), static_cast<int>(height), 3, pixels.data(), 90);
+  return bytes;
+}
+
+std::string make_interlaced_png(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& pixels) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);  // libpng aborts on an error: the inputs here are always valid
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp writer, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
+      },
+      nullptr);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_bytep> rows;
+  for (std::uint32_t y = 0; y < height; ++y) rows.push_back(const_cast<png_bytep>(pixels.data()) + y * width * 3);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+std::string make_ink_jpeg(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& inks,
+                          InkJpeg kind) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);  // exits on an error: the inputs here are always valid
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 100, TRUE);
+  jpeg_set_colorspace(&info, kind == InkJpeg::Ycck ? JCS_YCCK : JCS_CMYK);
+  info.write_Adobe_marker = kind != InkJpeg::Plain;
+  jpeg_start_compress(&info, TRUE);
+  std::vector<std::uint8_t> row(std::size_t{width} * 4);
+  while (info.next_scanline < height) {
+    for (std::size_t at = 0; at < row.size(); ++at) {
+      const std::uint8_t ink = inks[std::size_t{info.next_scanline} * row.size() + at];
+      row[at] = kind == InkJpeg::Plain ? ink : static_cast<std::uint8_t>(255 - ink);
+    }
+    JSAMPROW pointer = row.data();
+    jpeg_write_scanlines(&info, &pointer, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
   return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Real PNG and JPEG pictures for the card-art tests, made with an encoder, and a look at decoded ones.
+// Real PNG and JPEG pictures for the card-art and codec tests, made with an encoder other than the one under
+// test (stb, or libjpeg and libpng's own writers for what stb cannot write), and a look at decoded ones.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,12 +10,30 @@ namespace zephlora::testing {
 /// A PNG of the given size and channel count (1 to 4) with a gradient, so its bytes depend on its size.
 std::string make_png(std::uint32_t width, std::uint32_t height, int channels = 3);
 
-/// A PNG of given pixels (rows without padding).
-std::string encode_png(std::uint32_t width, std::uint32_t height, int channels,
-                       const std::vector<std::uint8_t>& pixels);
+/// A PNG of given pixels (rows without padding), written by stb.
+std::string encode_png_with_stb(std::uint32_t width, std::uint32_t height, int channels,
+                                const std::vector<std::uint8_t>& pixels);
+
+/// An interlaced (Adam7) RGB PNG of the given pixels, written by libpng.
+std::string make_interlaced_png(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& pixels);
+
+/// The gradient that make_png draws.
+std::vector<std::uint8_t> gradient(std::uint32_t width, std::uint32_t height, int channels);
 
 /// A JPEG of the given size (RGB).
 std::string make_jpeg(std::uint32_t width, std::uint32_t height);
+
+/// How a JPEG of printers' inks stores them.
+enum class InkJpeg {
+  Adobe,  // CMYK inverted (255 for no ink), with Adobe's APP14 marker, as Photoshop writes them
+  Plain,  // CMYK as they are, without the marker
+  Ycck,   // inverted and transformed to YCCK, with the marker
+};
+
+/// A JPEG of inks, 4 bytes a pixel (cyan, magenta, yellow, black; 255 for full ink), written by libjpeg at
+/// quality 100.
+std::string make_ink_jpeg(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& inks,
+                          InkJpeg kind);
 
 struct PictureInfo {
   int width = 0;

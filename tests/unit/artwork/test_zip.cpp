@@ -76,6 +76,15 @@ std::uint16_t get_u16(const std::string& bytes, std::size_t at) {
                                     (static_cast<std::uint8_t>(bytes[at + 1]) << 8));
 }
 
+std::uint32_t get_u32(const std::string& bytes, std::size_t at) {
+  return get_u16(bytes, at) | (static_cast<std::uint32_t>(get_u16(bytes, at + 2)) << 16);
+}
+
+void put_u16(std::string& bytes, std::size_t at, std::uint16_t value) {
+  bytes[at] = static_cast<char>(value & 0xFF);
+  bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
 }  // namespace
 
 void set_declared_size(const std::filesystem::path& path, const std::string& entry_name, std::uint32_t size) {
@@ -96,6 +105,41 @@ void set_declared_size(const std::filesystem::path& path, const std::string& ent
     }
   }
   if (patched != 2) throw std::runtime_error("entry headers not found");
+  write_file(path, bytes);
+}
+
+void add_names_for_first_entry(const std::filesystem::path& path, const std::vector<std::string>& names) {
+  std::string bytes = read_file(path);
+  const std::size_t end_record = bytes.size() - 22;  // no comment
+  if (bytes.compare(end_record, 4, "PK\x05\x06", 4) != 0) throw std::runtime_error("no end record");
+  const std::uint32_t directory_size = get_u32(bytes, end_record + 12);
+  const std::uint32_t directory_offset = get_u32(bytes, end_record + 16);
+  const std::string first_record = bytes.substr(directory_offset, 46);
+  std::string added;
+  for (const std::string& name : names) {
+    std::string record = first_record;
+    put_u16(record, 28, static_cast<std::uint16_t>(name.size()));
+    put_u16(record, 30, 0);  // no extra field
+    put_u16(record, 32, 0);  // no comment
+    added += record + name;
+  }
+  std::string end = bytes.substr(end_record);
+  const auto count = static_cast<std::uint16_t>(get_u16(end, 10) + names.size());
+  put_u16(end, 8, count);
+  put_u16(end, 10, count);
+  put_u32(end, 12, directory_size + static_cast<std::uint32_t>(added.size()));
+  write_file(path, bytes.substr(0, end_record) + added + end);
+}
+
+void rename_entry(const std::filesystem::path& path, const std::string& from, const std::string& to) {
+  if (from.size() != to.size()) throw std::runtime_error("names of different lengths");
+  std::string bytes = read_file(path);
+  int renamed = 0;
+  for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1)) {
+    bytes.replace(at, from.size(), to);
+    ++renamed;
+  }
+  if (renamed != 2) throw std::runtime_error("entry headers not found");
   write_file(path, bytes);
 }
 

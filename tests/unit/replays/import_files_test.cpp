@@ -9,6 +9,7 @@
 #include "../support/fake_shell_services.h"
 #include "main/error_text.h"
 #include "main/replay_hash.h"
+#include "main/replay_size.h"
 #include "replay_test_support.h"
 
 namespace zephlora::testing {
@@ -124,6 +125,42 @@ TEST_F(ImportFilesTest, SpecialFilesNamedLikeReplaysFailAtOnceAndLeaveNothingInI
     EXPECT_EQ(result.error(), c.text);
     EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("first") + ".reply"});  // no temporary file
   }
+}
+
+TEST_F(ImportFilesTest, PseudoFilesAndFilesTooLargeForAReplayStopTheImportWithoutCopying) {
+  // procfs gives its files the size 0 however much they produce; pagemap gives gigabytes.
+  write_file(outside / "first.reply", "first");
+  fs::create_symlink("/proc/self/pagemap", outside / "pagemap.reply");
+  fs::create_symlink("/proc/self/status", outside / "status.reply");
+  write_sparse_file(outside / "huge.reply", "start", 1ull << 30);
+  write_sparse_file(outside / "one-byte-more.reply", "", replay_size_limit + 1);
+  const std::string changed = "File changed while it was read: it holds more than the 0 bytes it had when opened";
+  const struct {
+    std::string name;
+    std::string text;
+  } cases[] = {
+      {"pagemap.reply", changed},
+      {"status.reply", changed},
+      {"huge.reply", "File too large for a replay: 1073741824 bytes, more than 33554432"},
+      {"one-byte-more.reply", "File too large for a replay: 33554433 bytes, more than 33554432"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(imports);
+    fs::create_directories(imports);
+    const auto result = import_files(store, shell, std::vector<fs::path>{outside / "first.reply", outside / c.name});
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), c.text);
+    EXPECT_EQ(imported_names(), std::set<std::string>{hash_of("first") + ".reply"});  // no temporary file
+  }
+}
+
+TEST_F(ImportFilesTest, ReplayAtTheSizeLimitIsImported) {
+  write_sparse_file(outside / "long match.reply", "start", replay_size_limit);
+  ASSERT_TRUE(import_files(store, shell, std::vector<fs::path>{outside / "long match.reply"}).ok());
+  const auto names = imported_names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(fs::file_size(imports / *names.begin()), replay_size_limit);
 }
 
 TEST_F(ImportFilesTest, LargeReplayIsCopiedWholeInPieces) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "main/error_text.h"
+#include "main/replay_size.h"
 #include "replay_test_support.h"
 
 namespace zephlora::testing {
@@ -125,6 +126,35 @@ TEST_F(ReadReplayTest, EmptyReplayIsAnEmptyReply) {
   auto file = read_replay(store, replays / "empty.reply");
   ASSERT_TRUE(file.ok()) << file.error();
   EXPECT_EQ(file->length, 0u);
+}
+
+TEST_F(ReadReplayTest, FileLargerThanAReplayCanBeIsRefusedByItsSizeAlone) {
+  const struct {
+    std::string name;
+    std::uint64_t size;
+    bool refused;
+  } cases[] = {
+      {"at-the-limit.reply", replay_size_limit, false},
+      {"one-byte-more.reply", replay_size_limit + 1, true},
+      {"huge.reply", 1ull << 30, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_sparse_file(replays / c.name, "start", c.size);
+    auto file = read_replay(store, replays / c.name);
+    if (c.refused) {
+      ASSERT_FALSE(file.ok());
+      EXPECT_EQ(file.error(), "File too large for a replay: " + std::to_string(c.size) + " bytes, more than 33554432");
+    } else {
+      ASSERT_TRUE(file.ok()) << file.error();
+      EXPECT_EQ(file->length, c.size);
+    }
+    fs::remove(replays / c.name);
+  }
+  // The same in the imports folder.
+  write_sparse_file(imports / "huge.reply", "", 1ull << 30);
+  EXPECT_EQ(outcome(store, imports / "huge.reply"),
+            "failure: File too large for a replay: 1073741824 bytes, more than 33554432");
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ inline std::string read_descriptor(const RawFile& file) {
   return bytes;
 }
 
+/// Makes a file of `size` bytes without writing them: a sparse file of zeros after `start`.
+inline void write_sparse_file(const fs::path& path, const std::string& start, std::uint64_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0) << path;
+  ASSERT_EQ(::write(fd, start.data(), start.size()), static_cast<ssize_t>(start.size()));
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+  ::close(fd);
+}
+
 /// A data folder with "imports" and a replay folder beside it, held in a Store.
 class ReplayPlaces : public ::testing::Test {
  protected:

@@ -18,7 +18,7 @@ export function replayBytes(options: ReplayOptions): Uint8Array {
   return encodeReplay(match).slice();
 }
 
-/** Bytes that read as MessagePack but are no replay: the decoder answers "Invalid replay header". */
+/** Bytes that read as MessagePack but are no replay: the decoder answers "Error: Invalid replay header". */
 export const brokenReplay = encodeReplay([1, 2, 3]);
 
 export const decodeHandler: DecodeHandler = handleRequest;

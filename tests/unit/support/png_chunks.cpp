@@ -1,0 +1,73 @@
+#include "png_chunks.h"
+
+#include <zlib.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace zephlora::testing {
+namespace {
+
+std::string big_endian(std::uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+std::string deflated(std::string_view bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+  std::string out(size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::runtime_error("zlib could not compress");
+  }
+  out.resize(size);
+  return out;
+}
+
+}  // namespace
+
+std::string png_signature() { return {"\x89PNG\r\n\x1a\n", 8}; }
+
+std::string png_chunk(std::string_view type, std::string_view data) {
+  const std::string typed = std::string(type) + std::string(data);
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return big_endian(static_cast<std::uint32_t>(data.size())) + typed + big_endian(static_cast<std::uint32_t>(crc));
+}
+
+std::string png_header_chunk(std::uint32_t width, std::uint32_t height, int bit_depth, int colour_type) {
+  std::string data = big_endian(width) + big_endian(height);
+  data += {static_cast<char>(bit_depth), static_cast<char>(colour_type), 0, 0, 0};
+  return png_chunk("IHDR", data);
+}
+
+std::string png_data_chunk(std::string_view rows, std::size_t row_bytes) {
+  std::string filtered;
+  for (std::size_t at = 0; at < rows.size(); at += row_bytes) {
+    filtered += '\0';
+    filtered += rows.substr(at, row_bytes);
+  }
+  return png_chunk("IDAT", deflated(filtered));
+}
+
+std::string png_of_rows(std::uint32_t width, std::uint32_t height, int bit_depth, int colour_type,
+                        std::string_view rows, std::string_view extra) {
+  return png_signature() + png_header_chunk(width, height, bit_depth, colour_type) + std::string(extra) +
+         png_data_chunk(rows, rows.size() / height) + png_chunk("IEND", "");
+}
+
+std::string png_declaring_chunk(std::string_view type, std::uint32_t declared_length) {
+  return png_signature() + png_header_chunk(64, 64, 8, 6) + big_endian(declared_length) + std::string(type) +
+         std::string(100, 'x');
+}
+
+std::string png_with_text_chunks(int count, std::size_t inflated_bytes) {
+  // Keyword, its terminator and the compression method (0, deflate), then the compressed text.
+  const std::string text =
+      png_chunk("zTXt", std::string("Comment\0\0", 9) + deflated(std::string(inflated_bytes, 'a')));
+  std::string texts;
+  texts.reserve(text.size() * static_cast<std::size_t>(count));
+  for (int at = 0; at < count; ++at) texts += text;
+  return png_of_rows(64, 64, 8, 2, std::string(64 * 64 * 3, '\x40'), texts);
+}
+
+}  // namespace zephlora::testing
