@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "artwork/art_archive.h"
 #include "artwork/art_errors.h"
 #include "artwork/art_progress.h"
 #include "main/ascii_case.h"
@@ -87,7 +88,7 @@ void art_archive_request(CURL* client, const std::string& url) {
 
 Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url, const std::filesystem::path& folder,
                                       const StallLimit& stall) {
-  const std::filesystem::path file_path = folder / "download.zip";
+  const std::filesystem::path file_path = folder / art_download_file_name;
   UniqueFd file(::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return Failure{art_io_error_to_text(errno, file_path)};
 

@@ -8,6 +8,9 @@ namespace zephlora {
 /// The archive's file name, in the Downloads folder and at the end of the download address.
 inline constexpr std::string_view art_archive_file_name = "kestrava_commons_re.zip";
 
+/// The file a download of the archive goes into, the only file in an installer run's temporary folder.
+inline constexpr std::string_view art_download_file_name = "download.zip";
+
 /// The folder inside the archive that holds everything.
 inline constexpr std::string_view art_archive_top_folder = "kestrava_commons_re/";
 

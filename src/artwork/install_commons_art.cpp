@@ -15,6 +15,7 @@
 #include "artwork/zip_archive.h"
 #include "build_settings.h"
 #include "main/profile_environment.h"
+#include "main/stale_temporaries.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -73,7 +74,7 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   std::filesystem::create_directories(card_folder, error);
   if (error) return Failure{art_io_error_to_text(error)};
 
-  remove_stale_temporary_folders(data_dir);
+  remove_stale_temporaries(data_dir);
   auto scratch = TemporaryFolder::create_in(data_dir);
   if (!scratch) return scratch.failure();
 

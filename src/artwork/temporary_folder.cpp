@@ -1,6 +1,5 @@
 #include "artwork/temporary_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,11 +7,7 @@
 
 #include <cerrno>
 #include <mutex>
-#include <optional>
 #include <set>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "artwork/art_errors.h"
 #include "main/error_text.h"
@@ -21,8 +16,6 @@
 namespace zephlora {
 
 namespace {
-
-constexpr std::string_view download_file_name = "download.zip";
 
 /// The folders of this process's runs that have not ended yet.
 struct LiveFolders {
@@ -35,48 +28,14 @@ LiveFolders& live_folders() {
   return *folders;
 }
 
-/// Removes a run's folder: its "download.zip" (the only file a run puts there), then the folder. Anything
-/// else inside keeps the folder in place.
-void remove_run_folder(int parent_fd, const std::string& name) {
-  ::unlinkat(parent_fd, (name + "/" + std::string(download_file_name)).c_str(), 0);
-  ::unlinkat(parent_fd, name.c_str(), AT_REMOVEDIR);
-}
-
-/// The names in the open folder, "." and ".." left out; none when it cannot be listed.
-std::optional<std::vector<std::string>> entry_names(int folder_fd) {
-  const int list_fd = ::dup(folder_fd);
-  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
-  if (listing == nullptr) {
-    if (list_fd >= 0) ::close(list_fd);
-    return std::nullopt;
-  }
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  ::closedir(listing);
-  return names;
-}
-
-/// True when the open folder holds nothing, or only a regular file "download.zip".
-bool holds_only_a_download(int folder_fd) {
-  const auto names = entry_names(folder_fd);
-  if (!names || names->size() > 1) return false;
-  if (names->empty()) return true;
-  struct stat status;
-  return names->front() == download_file_name &&
-         ::fstatat(folder_fd, names->front().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
-}
-
 }  // namespace
 
 Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent) {
   for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
     std::filesystem::path candidate = parent / temporary_name();
     if (::mkdir(candidate.c_str(), 0700) == 0) {
-      // Locked at once, so a sweep by another process passes it over; should the lock fail, a sweep could
-      // remove it mid-run, which fails that run with the file system's text.
+      // Locked at once, so a sweep (stale_temporaries.h) passes it over; should the lock fail, a sweep
+      // could remove it mid-run, which fails that run with the file system's text.
       UniqueFd lock(::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       if (lock.valid()) ::flock(lock.get(), LOCK_EX | LOCK_NB);
       return TemporaryFolder(std::move(candidate), std::move(lock));
@@ -109,19 +68,6 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
   }
   lock_.reset();  // only once the folder is gone, so no sweep ever sees it unlocked
-}
-
-void remove_stale_temporary_folders(const std::filesystem::path& parent) {
-  UniqueFd parent_fd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!parent_fd.valid()) return;
-  for (const std::string& name : entry_names(parent_fd.get()).value_or(std::vector<std::string>())) {
-    if (!is_temporary_name(name)) continue;
-    // Opened without following a link, so only a real folder of that name is looked into.
-    UniqueFd folder(::openat(parent_fd.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder.valid()) continue;
-    if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a run is using it
-    if (holds_only_a_download(folder.get())) remove_run_folder(parent_fd.get(), name);
-  }
 }
 
 void remove_live_temporary_folders() {

@@ -1,7 +1,8 @@
 #pragma once
 // A folder of one installer run's scratch files: created exclusively under a random name, locked while the
 // run holds it, removed with everything in it when dropped, and removed at exit when the run is still
-// going then. Folders that runs of earlier processes left behind are recognised and removed.
+// going then. Folders that runs of earlier processes left behind are swept with the program's other
+// temporaries (stale_temporaries.h).
 #include <filesystem>
 
 #include "main/reply.h"
@@ -27,11 +28,6 @@ class TemporaryFolder {
   std::filesystem::path path_;
   UniqueFd lock_;  // the folder itself, open with an exclusive lock for as long as the run holds it
 };
-
-/// Removes the folders of runs that ended without removing their own (the process was killed, or the
-/// machine stopped): every folder directly in the parent that is named like a run's folder, holds nothing
-/// but a "download.zip" file, and is locked by no running run. Anything else is left alone.
-void remove_stale_temporary_folders(const std::filesystem::path& parent);
 
 /// Removes the folders of this process's runs that are still going; for the process's exit, when the runs'
 /// threads are not waited for.

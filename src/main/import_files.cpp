@@ -10,6 +10,7 @@
 #include "main/arguments.h"
 #include "main/error_text.h"
 #include "main/read_whole_file.h"
+#include "main/replay_file.h"
 #include "main/replay_hash.h"
 #include "main/replay_places.h"
 #include "main/replay_size.h"

@@ -11,9 +11,9 @@
 
 #include "main/arguments.h"
 #include "main/error_text.h"
+#include "main/replay_file.h"
 #include "main/replay_places.h"
 #include "main/replay_size.h"
-#include "main/write_atomic.h"
 
 namespace zephlora {
 namespace {

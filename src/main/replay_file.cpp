@@ -1,9 +1,9 @@
+#include "main/replay_file.h"
+
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "main/ascii_case.h"
-#include "main/write_atomic.h"
 
 namespace zephlora {
 

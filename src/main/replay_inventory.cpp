@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "main/replay_file.h"
 #include "main/replay_places.h"
 #include "main/replay_stamp.h"
 #include "main/utf8.h"
-#include "main/write_atomic.h"
 
 namespace zephlora {
 namespace {

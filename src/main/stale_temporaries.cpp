@@ -4,47 +4,105 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "artwork/art_archive.h"
 #include "main/reply.h"
 #include "main/temporary_name.h"
 
 namespace zephlora {
 namespace {
 
-/// Removes one entry when it is a regular file that no write holds, and is still the file examined.
+const std::string mark_name(temporary_mark);
+
+bool is_marked(int fd) { return ::fgetxattr(fd, mark_name.c_str(), nullptr, 0) >= 0; }
+
+/// The names in the open folder, "." and ".." left out; none when it cannot be listed.
+std::optional<std::vector<std::string>> entry_names(int folder_fd) {
+  const int list_fd = ::dup(folder_fd);
+  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
+  if (listing == nullptr) {
+    if (list_fd >= 0) ::close(list_fd);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(listing);
+  return names;
+}
+
+/// True when the open folder holds nothing, or only the regular file an installer run downloads into.
+bool holds_only_a_download(int folder_fd) {
+  const auto names = entry_names(folder_fd);
+  if (!names || names->size() > 1) return false;
+  if (names->empty()) return true;
+  struct stat status;
+  return names->front() == art_download_file_name &&
+         ::fstatat(folder_fd, names->front().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+}
+
+bool same_file(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Removes one entry named like a temporary when it is ours, nothing holds it, and it is still the entry
+/// examined. Opened without following a link, so only a real file or folder of that name is looked into.
 void remove_if_stale(int folder_fd, const char* name) {
-  UniqueFd file(::openat(folder_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
-  if (!file.valid()) return;
-  struct stat opened;
-  if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
-  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;  // a write is using it
   struct stat named;
   if (::fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0) return;
-  if (named.st_dev != opened.st_dev || named.st_ino != opened.st_ino) return;
-  ::unlinkat(folder_fd, name, 0);
+  if (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) return;
+  if (named.st_uid != ::geteuid()) return;
+  UniqueFd entry(::openat(folder_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  struct stat opened;
+  if (!entry.valid() || ::fstat(entry.get(), &opened) != 0 || !same_file(named, opened)) return;
+
+  if (S_ISREG(opened.st_mode)) {
+    if (!is_marked(entry.get())) return;  // another program's file, or one of ours that could not be marked
+    if (::flock(entry.get(), LOCK_EX | LOCK_NB) != 0) return;  // a write is using it
+    if (::fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(named, opened)) return;
+    ::unlinkat(folder_fd, name, 0);
+    return;
+  }
+  if (::flock(entry.get(), LOCK_EX | LOCK_NB) != 0) return;  // an installer run is using it
+  if (!holds_only_a_download(entry.get())) return;
+  ::unlinkat(entry.get(), std::string(art_download_file_name).c_str(), 0);
+  ::unlinkat(folder_fd, name, AT_REMOVEDIR);  // only while empty
 }
 
 }  // namespace
 
-bool hold_temporary_file(int fd) {
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) return true;  // a file system without locks: nothing removes the file either
+void hold_temporary_file(int fd) {
+  // A file system without locks fails at once: nothing then removes the file either, since a sweep
+  // cannot take the lock there.
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
   }
-  struct stat status;
-  return ::fstat(fd, &status) != 0 || status.st_nlink > 0;
+  // Where the file system keeps no extended attributes the file goes unmarked and is never swept.
+  ::fsetxattr(fd, mark_name.c_str(), "", 0, 0);
 }
 
-void remove_stale_temporary_files(const std::filesystem::path& folder) {
-  DIR* listing = ::opendir(folder.c_str());
-  if (listing == nullptr) return;
-  const int folder_fd = ::dirfd(listing);
-  while (const dirent* entry = ::readdir(listing)) {
-    if (is_temporary_name(entry->d_name)) remove_if_stale(folder_fd, entry->d_name);
+void unmark_temporary_file(int fd) { ::fremovexattr(fd, mark_name.c_str()); }
+
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+  UniqueFd folder_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_fd.valid()) return;
+  for (const std::string& name : entry_names(folder_fd.get()).value_or(std::vector<std::string>())) {
+    if (is_temporary_name(name)) remove_if_stale(folder_fd.get(), name.c_str());
   }
-  ::closedir(listing);
+}
+
+void remove_stale_temporaries_of_data_folder(const std::filesystem::path& data_dir) {
+  remove_stale_temporaries(data_dir);
+  remove_stale_temporaries(data_dir / "imports");
+  remove_stale_temporaries(data_dir / card_art_folder_name);
 }
 
 }  // namespace zephlora

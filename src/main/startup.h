@@ -5,9 +5,10 @@
 //   1. bool smoke = smoke_flag(argc, argv);
 //   2. create the application (shell::Application, application id "org.kestrava.tracker"; its
 //      GtkApplication is built in step 7) and set the setup and page-load hooks, each with its own
-//      copy of `smoke`;
-//   3. add the single-instance hand-over (focus_main_window) - it takes effect when the application
-//      is registered in step 7;
+//      copy of `smoke`; the setup hook, which only a first instance runs, also has the data folder's
+//      stale temporaries swept off the window's thread (remove_stale_temporaries_of_data_folder);
+//   3. the single-instance hand-over (focus_main_window) is the Application's own - it takes effect
+//      when the application is registered in step 7;
 //   4. std::unique_ptr<Store> store = open_journal_profile_or_exit();
 //      (data folder, "imports", replay folder, settings; fatal "Open journal profile" exit 101)
 //   5. keep the Store for the whole run and route every page request to
@@ -26,8 +27,8 @@
 
 #include "main/context_thread.h"
 #include "main/fatal_exit.h"
-#include "main/journal_profile.h"
 #include "main/profile_environment.h"
+#include "main/startup_folders.h"
 #include "main/store.h"
 
 namespace zephlora {

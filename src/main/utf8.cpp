@@ -1,5 +1,7 @@
 #include "main/utf8.h"
 
+#include <glib.h>
+
 namespace zephlora {
 
 namespace {
@@ -13,28 +15,11 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 std::optional<DecodedCodePoint> decode_utf8(std::string_view text, std::size_t position) {
   if (position >= text.size()) return std::nullopt;
   const auto lead = static_cast<unsigned char>(text[position]);
-  std::size_t length;
-  char32_t code_point;
-  char32_t minimum;
-  if (lead < 0x80) return DecodedCodePoint{lead, 1};
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, code_point = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code_point = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, code_point = lead & 0x07, minimum = 0x10000;
-  } else {
-    return std::nullopt;
-  }
-  if (text.size() - position < length) return std::nullopt;
-  for (std::size_t index = 1; index < length; ++index) {
-    const auto byte = static_cast<unsigned char>(text[position + index]);
-    if (!is_continuation(byte)) return std::nullopt;
-    code_point = (code_point << 6) | (byte & 0x3F);
-  }
-  if (code_point < minimum || code_point > 0x10FFFF) return std::nullopt;
-  if (code_point >= 0xD800 && code_point <= 0xDFFF) return std::nullopt;
-  return DecodedCodePoint{code_point, length};
+  if (lead < 0x80) return DecodedCodePoint{lead, 1};  // NUL too, which GLib refuses as the end of a string
+  const gunichar code_point =
+      g_utf8_get_char_validated(text.data() + position, static_cast<gssize>(text.size() - position));
+  if (code_point == static_cast<gunichar>(-1) || code_point == static_cast<gunichar>(-2)) return std::nullopt;
+  return DecodedCodePoint{code_point, static_cast<std::size_t>(g_utf8_skip[lead])};
 }
 
 void append_utf8(std::string& out, char32_t code_point) {
@@ -56,13 +41,13 @@ void append_utf8(std::string& out, char32_t code_point) {
 }
 
 bool is_valid_utf8(std::string_view text) {
-  std::size_t position = 0;
-  while (position < text.size()) {
-    auto decoded = decode_utf8(text, position);
-    if (!decoded) return false;
-    position += decoded->length;
+  // GLib takes a NUL byte for the end of the text; each piece between NUL bytes is checked on its own.
+  while (true) {
+    const gchar* end = nullptr;
+    if (g_utf8_validate_len(text.data(), text.size(), &end)) return true;
+    if (*end != '\0') return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
   }
-  return true;
 }
 
 bool is_unicode_white_space(char32_t code_point) {

@@ -1,5 +1,6 @@
 #pragma once
-// Small UTF-8 helpers: validation, decoding one code point, and the trims that file readers need.
+// Small UTF-8 helpers: validation, decoding one code point, and the trims that file readers need. What is
+// well formed is GLib's to say (as everywhere in the program); a NUL byte counts as the character U+0000.
 #include <cstddef>
 #include <optional>
 #include <string>

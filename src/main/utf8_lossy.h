@@ -5,7 +5,8 @@
 
 namespace zephlora {
 
-/// The text with every ill-formed sequence replaced by U+FFFD (one per maximal ill-formed part).
+/// The text with every ill-formed sequence replaced by U+FFFD (one per maximal ill-formed part), where
+/// GLib's validation says what is well formed.
 std::string utf8_lossy(std::string_view text);
 
 }  // namespace zephlora

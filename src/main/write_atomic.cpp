@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -47,16 +45,27 @@ int flush_folder(const std::filesystem::path& folder) {
   return 0;
 }
 
-/// Leftovers of interrupted writes only arise when a process ends mid-write, so one look per folder per
-/// run finds them all: at the first write there that succeeds.
-void remove_leftovers_once(const std::filesystem::path& folder) {
-  static std::mutex lock;
-  static std::set<std::filesystem::path> cleaned;
-  {
-    std::lock_guard guard(lock);
-    if (!cleaned.insert(folder).second) return;
+/// A new file in the folder without a name, held and marked as ours (stale_temporaries.h); none where
+/// the file system cannot make one (a failure the named creation then meets too is reported there).
+UniqueFd unnamed_temporary_file(const std::filesystem::path& folder) {
+  UniqueFd file(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+  if (file.valid()) hold_temporary_file(file.get());
+  return file;
+}
+
+/// Gives the temporary file the name `path`, only if no entry has that name (else -1 with EEXIST). The
+/// unnamed file is linked in, so no file of ours ever shows a temporary name unmarked or unheld; without
+/// one, or where it cannot be linked, the file is created under the name and held and marked at once.
+int create_exclusively(UniqueFd& unnamed, const std::filesystem::path& path) {
+  if (unnamed.valid()) {
+    const std::string source = "/proc/self/fd/" + std::to_string(unnamed.get());
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed.release();
+    if (errno == EEXIST) return -1;
+    unnamed.reset();
   }
-  remove_stale_temporary_files(folder);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) hold_temporary_file(fd);
+  return fd;
 }
 
 }  // namespace
@@ -64,15 +73,12 @@ void remove_leftovers_once(const std::filesystem::path& folder) {
 Result<AtomicFileWriter> AtomicFileWriter::create_in(const std::filesystem::path& folder) {
   auto absolute = absolute_folder(folder);
   if (!absolute) return absolute.failure();
+  UniqueFd unnamed = unnamed_temporary_file(*absolute);
   for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
     std::filesystem::path candidate = *absolute / temporary_name();
-    int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return Failure{errno_at_path_text(errno, candidate)};
-    }
-    if (hold_temporary_file(fd)) return AtomicFileWriter(fd, std::move(*absolute), std::move(candidate));
-    ::close(fd);  // taken for a stale leftover and removed before it was held
+    const int fd = create_exclusively(unnamed, candidate);
+    if (fd >= 0) return AtomicFileWriter(fd, std::move(*absolute), std::move(candidate));
+    if (errno != EEXIST) return Failure{errno_at_path_text(errno, candidate)};
   }
   return Failure{"too many temporary files exist at path " + quoted_path(*absolute)};
 }
@@ -111,9 +117,9 @@ Status AtomicFileWriter::commit(const std::filesystem::path& target) {
     discard();
     return Failure{"failed to persist temporary file: " + errno_to_text(error)};
   }
+  unmark_temporary_file(fd_);       // the stored file carries nothing of ours
   ::close(std::exchange(fd_, -1));  // the lock goes with it, once the temporary name is gone
   if (int flushed = flush_folder(folder_); flushed != 0) return Failure{errno_at_path_text(flushed, folder_)};
-  remove_leftovers_once(folder_);
   return success();
 }
 

@@ -11,8 +11,9 @@ namespace zephlora {
 /// Writes bytes to a path through a temporary file in the same folder, flushed to disk and renamed over
 /// the path, then flushes the folder: the file is never seen half written, and after a power loss it
 /// holds the old or the new content. A target without write permission is not replaced. On failure
-/// nothing is left behind; temporary files that interrupted writes left in the folder are removed at
-/// the first write there that succeeds.
+/// nothing is left behind. The temporary file is locked and marked as ours while it exists
+/// (stale_temporaries.h), so that what a killed write leaves in one of the program's own folders can be
+/// told from anything else; a write removes no file but its own.
 Status write_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status write_atomic(const std::filesystem::path& path, std::string_view text);
 
@@ -43,8 +44,5 @@ class AtomicFileWriter {
   std::filesystem::path folder_;
   std::filesystem::path path_;
 };
-
-/// True when the file name's extension is "reply", letter case ignored.
-bool is_replay_file(const std::filesystem::path& path);
 
 }  // namespace zephlora

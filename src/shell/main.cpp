@@ -6,7 +6,9 @@
 
 #include "artwork/temporary_folder.h"
 #include "main/commands.h"
+#include "main/stale_temporaries.h"
 #include "main/startup.h"
+#include "main/worker_pool.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/smoke_hooks.h"
@@ -25,8 +27,12 @@ int host_main(int argc, char** argv) {
   // freed: worker tasks may still use them while the process ends.
   Store* store = nullptr;
   auto* application = new shell::Application(std::string(application_id));
-  application->set_setup_hook(
-      [smoke, &store](shell::Application& app) { shell::on_setup(smoke, app, store->data_dir); });
+  application->set_setup_hook([smoke, &store](shell::Application& app) {
+    // What killed writes and installer runs of earlier processes left in the program's own folders goes,
+    // off the window's thread; a second launch never gets here.
+    spawn_task([data_dir = store->data_dir] { remove_stale_temporaries_of_data_folder(data_dir); });
+    shell::on_setup(smoke, app, store->data_dir);
+  });
   application->set_page_load_hook([smoke, application](WebKitWebView* view, WebKitLoadEvent event) {
     shell::on_page_load(smoke, *application, view, event);
   });

@@ -1,7 +1,8 @@
-// Crash consistency of the files written through write_atomic: a child process changes the settings and
-// imports replays in a loop and is killed at a random moment, again and again. After every kill
-// "settings.json" must hold one whole settings object, every imported replay must hold exactly the bytes
-// its name stands for, and the temporary files of interrupted writes must not pile up.
+// Crash consistency of the files written through write_atomic: a child process, like the program, sweeps
+// the data folder when it starts, then changes the settings and imports replays in a loop and is killed at
+// a random moment, again and again. After every kill "settings.json" must hold one whole settings object,
+// every imported replay must hold exactly the bytes its name stands for, and the temporary files of
+// interrupted writes must not pile up.
 //
 //   crash_consistency [KILLS]   (default 1000) prints its figures and exits 1 on the first fault
 #include <signal.h>
@@ -62,10 +63,11 @@ std::vector<fs::path> make_replays(const fs::path& folder) {
   return paths;
 }
 
-/// The child: settings changes and imports, one after the other, until it is killed. Counts its writes
-/// in memory shared with the parent.
+/// The child: the sweep of a starting program, then settings changes and imports, one after the other,
+/// until it is killed. Counts its writes in memory shared with the parent.
 [[noreturn]] void write_until_killed(const fs::path& data_dir, const std::vector<fs::path>& replays,
                                      std::atomic<long>* writes) {
+  remove_stale_temporaries_of_data_folder(data_dir);
   Store store;
   store.data_dir = data_dir;
   store.settings = load_settings(data_dir);
@@ -132,7 +134,6 @@ int main(int argc, char** argv) {
   const auto replays = make_replays(scratch / "sources");
   std::vector<std::string> replay_hashes;
   for (const auto& replay : replays) replay_hashes.push_back(hash_of(read_file(replay)));
-  // Written plainly: a write_atomic here would mark the folder as looked at in the children too.
   std::ofstream(data_dir / "settings.json") << settings_file_text(default_settings());
 
   auto* writes = static_cast<std::atomic<long>*>(
@@ -158,19 +159,18 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const int left_after_kills = check_data_folder(data_dir, replay_hashes).temporary_files;
 
-  // One more write in each folder, by a process that was not killed, clears what the last kill left.
-  const bool rewritten = write_atomic(data_dir / "settings.json", settings_file_text(default_settings())).ok() &&
-                         write_atomic(data_dir / "imports" / (replay_hashes[0] + ".reply"), read_file(replays[0])).ok();
+  // One more start of the program clears what the last kill left.
+  remove_stale_temporaries_of_data_folder(data_dir);
   const int left_at_end = check_data_folder(data_dir, replay_hashes).temporary_files;
 
   std::printf(
       "crash consistency: %d kills in %.1f s; %ld writes completed by the children; torn, empty or "
       "missing files: %d; temporary files at once: at most %d, %d after the last kill, %d after one more "
-      "write\n",
+      "start\n",
       kills, seconds, writes->load(), faults, most_temporary_files, left_after_kills, left_at_end);
   fs::remove_all(scratch);
-  // Killed before its first write finishes, a child clears nothing, so on a busy machine a few kills in a
-  // row each leave a file; a pile that grew with the kills would reach hundreds.
-  const bool passed = faults == 0 && rewritten && left_at_end == 0 && most_temporary_files <= 100;
+  // A child killed before its sweep has looked at a folder clears nothing there, so on a busy machine a
+  // few kills in a row each leave a file; a pile that grew with the kills would reach hundreds.
+  const bool passed = faults == 0 && left_at_end == 0 && most_temporary_files <= 100;
   return passed ? 0 : 1;
 }

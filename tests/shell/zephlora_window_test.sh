@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real zephlora executable on a virtual display: it opens its window (1350 x 806) on the embedded
-# page and stays up; a second launch hands over and exits 0, also without a session bus, and within two
-# seconds beside a first instance that cannot answer (stopped); the page's close
-# button ends the program with 0; a data folder that cannot be created ends start-up with "Open journal
-# profile" and exit code 101.
+# page and stays up; what killed writes of earlier runs left in its data folder goes, another program's
+# file of the same name stays; a second launch hands over and exits 0, also without a session bus, and
+# within two seconds beside a first instance that cannot answer (stopped); the page's close button ends
+# the program with 0; a data folder that cannot be created ends start-up with "Open journal profile" and
+# exit code 101.
 # Usage: zephlora_window_test.sh <path to zephlora>   (inside scripts/with-desktop.sh)
 set -uo pipefail
 exe=$1
@@ -62,8 +63,21 @@ data="$work/data one"
 # Sharing already decided, so no consent dialog lies over the title bar.
 mkdir -p "$data"
 printf '%s' '{"Images":"","Language":"en","ShareReplays":false,"Zoom":100}' >"$data/settings.json"
+# Left by writes of ours that were killed (marked as ours), and by another program (not marked).
+mkdir -p "$data/imports"
+for leftover in "$data/.tmpLeft01" "$data/imports/.tmpLeft02"; do
+  printf 'partial' >"$leftover"
+  python3 -c 'import os, sys; os.setxattr(sys.argv[1], "user.zephlora.temporary", b"")' "$leftover"
+done
+printf 'kept' >"$data/.tmpAbC123"
 start_first first ZEPHLORA_DATA="$data"
 if id=$(window_of "$first"); then
+  for _ in $(seq 1 60); do
+    [ -e "$data/.tmpLeft01" ] || [ -e "$data/imports/.tmpLeft02" ] || break
+    sleep 0.5
+  done
+  [ -e "$data/.tmpLeft01" ] || [ -e "$data/imports/.tmpLeft02" ] && fail "leftovers of killed writes were not removed"
+  [ "$(cat "$data/.tmpAbC123")" = kept ] || fail "another program's temporary file was removed"
   geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p')
   [ "$geometry" = "1350x806" ] || fail "window geometry is $geometry, not 1350x806"
   wait_for_drawn_page "$id" "$work/window.png" || fail "the window shows a blank page"

@@ -1,6 +1,8 @@
 #include "main/export_image.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "artwork/test_pictures.h"
 #include "main/base64.h"
 #include "support/fake_shell_services.h"
+#include "support/left_temporaries.h"
 #include "support/temp_folder.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -206,6 +209,24 @@ TEST_F(ExportImage, SaveReplacesAnExistingFileWhole) {
   shell.save_answer = folder / "match.jpg";
   std::ofstream(folder / "match.jpg") << std::string(10000, 'x');
   ASSERT_TRUE(export_image(shell, "data:image/jpeg;base64,QUJD", false).ok());
+  EXPECT_EQ(read_file(folder / "match.jpg"), "ABC");
+}
+
+TEST_F(ExportImage, SaveLeavesEveryOtherFileOfTheChosenFolderAlone) {
+  // Another program's leftover, another program's file that a live process holds open, and even one that
+  // a killed write of ours left: the player chose the folder, so nothing there but the picture changes.
+  std::ofstream(folder / ".tmpAbC123") << "another program's leftover";
+  std::ofstream(folder / ".tmpXy9Q7z") << "another program's work";
+  const int held_open = ::open((folder / ".tmpXy9Q7z").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held_open, 0);
+  ASSERT_TRUE(testing::leave_killed_write(folder / ".tmpLeft01"));
+  shell.save_answer = folder / "match.jpg";
+  ASSERT_TRUE(export_image(shell, "data:image/jpeg;base64,QUJD", false).ok());
+  ::close(held_open);
+  EXPECT_EQ(testing::entries_of(folder),
+            (std::set<std::string>{"match.jpg", ".tmpAbC123", ".tmpXy9Q7z", ".tmpLeft01"}));
+  EXPECT_EQ(read_file(folder / ".tmpAbC123"), "another program's leftover");
+  EXPECT_EQ(read_file(folder / ".tmpXy9Q7z"), "another program's work");
   EXPECT_EQ(read_file(folder / "match.jpg"), "ABC");
 }
 

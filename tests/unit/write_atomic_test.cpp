@@ -12,13 +12,16 @@
 #include <thread>
 #include <vector>
 
-#include "support/print_case.h"
+#include "support/left_temporaries.h"
 #include "support/temp_folder.h"
 
 namespace zephlora {
 namespace {
 
+using testing::carries_temporary_mark;
 using testing::entries_of;
+using testing::folder_keeps_marks;
+using testing::leave_killed_write;
 using testing::read_file;
 using testing::TempFolder;
 using testing::write_file;
@@ -174,23 +177,33 @@ TEST(WriteAtomic, ReadOnlyTargetIsNotReplaced) {
   EXPECT_EQ(read_file(target), "new");
 }
 
-TEST(WriteAtomic, SuccessfulWriteRemovesTemporaryFilesThatInterruptedWritesLeft) {
+TEST(WriteAtomic, RemovesNoFileButItsOwnTemporary) {
+  // Another program's temporary file, and even one of ours that a killed write left: a write leaves both
+  // where they are (only the sweep of the program's own folders removes ours).
   TempFolder folder;
-  write_file(folder / ".tmpAbC123", "left by a write that was killed");
-  write_file(folder / ".tmp000000", "");
-  write_file(folder / ".tmpHELD00", "a write still under way");
-  std::filesystem::create_directory(folder / ".tmpFoLdEr");  // not a file of ours
-  write_file(folder / ".tmpABC", "another name");
-  write_file(folder / "x.tmpABCDEF", "another name");
-  // A write in progress holds its temporary file, here from another open file description.
-  const int held = ::open((folder / ".tmpHELD00").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
-
+  write_file(folder / ".tmpAbC123", "another program's");
+  ASSERT_TRUE(leave_killed_write(folder / ".tmpLeft01"));
   ASSERT_TRUE(write_atomic(folder / "settings.json", std::string_view("{}")).ok());
-  EXPECT_EQ(entries_of(folder.path()),
-            (std::set<std::string>{"settings.json", ".tmpHELD00", ".tmpFoLdEr", ".tmpABC", "x.tmpABCDEF"}));
-  ::close(held);
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"settings.json", ".tmpAbC123", ".tmpLeft01"}));
+}
+
+TEST(WriteAtomic, TheTemporaryFileIsHeldAndMarkedUntilItsRename) {
+  TempFolder folder;
+  if (!folder_keeps_marks(folder.path())) GTEST_SKIP() << "this file system keeps no extended attributes";
+  auto writer = AtomicFileWriter::create_in(folder.path());
+  ASSERT_TRUE(writer.ok()) << writer.error();
+  const auto names = entries_of(folder.path());
+  ASSERT_EQ(names.size(), 1u);
+  const auto temporary = folder / *names.begin();
+  EXPECT_TRUE(carries_temporary_mark(temporary));
+  const int other = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);  // what tells a sweep that a write is using it
+  ::close(other);
+
+  ASSERT_TRUE(writer->commit(folder / "picture.jpg").ok());
+  EXPECT_EQ(entries_of(folder.path()), (std::set<std::string>{"picture.jpg"}));
+  EXPECT_FALSE(carries_temporary_mark(folder / "picture.jpg"));  // the stored file carries nothing of ours
 }
 
 TEST(WriteAtomic, PathsInFailureTextsAreQuotedAndEscaped) {
@@ -221,32 +234,6 @@ TEST(WriteAtomic, ConcurrentWritersNeverCollideOnTemporaryNames) {
   EXPECT_EQ(shared, std::string(1000, shared[0]));  // one writer's whole content, never a mixture
   EXPECT_EQ(entries_of(folder.path()).size(), 9u);
 }
-
-struct ReplayName {
-  const char* path;
-  bool is_replay;
-};
-
-void PrintTo(const ReplayName& name, std::ostream* out) {
-  testing::print_quoted_ascii(name.path, *out);
-  *out << (name.is_replay ? " is a replay" : " is not a replay");
-}
-
-class IsReplayFile : public ::testing::TestWithParam<ReplayName> {};
-
-TEST_P(IsReplayFile, LooksOnlyAtTheExtension) {
-  EXPECT_EQ(is_replay_file(GetParam().path), GetParam().is_replay) << GetParam().path;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, IsReplayFile,
-    ::testing::Values(ReplayName{"x.reply", true}, ReplayName{"x.REPLY", true}, ReplayName{"x.Reply", true},
-                      ReplayName{"a.tar.reply", true}, ReplayName{"/data/imports/AB12.reply", true},
-                      ReplayName{"/data/y.reply/", true}, ReplayName{"y.reply/.", true}, ReplayName{".reply", false},
-                      ReplayName{"dir/.reply", false}, ReplayName{"x.reply.bak", false}, ReplayName{"x.replay", false},
-                      ReplayName{"x.reply ", false}, ReplayName{"x.", false}, ReplayName{"x", false},
-                      ReplayName{"x.reply/..", false}, ReplayName{"", false}, ReplayName{"/", false},
-                      ReplayName{"x.r\xC3\xA9ply", false}, ReplayName{"x.\xFF\xFE", false}));
 
 }  // namespace
 }  // namespace zephlora

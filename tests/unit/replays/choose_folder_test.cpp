@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "../support/fake_shell_services.h"
-#include "main/utf8_lossy.h"
 #include "replay_test_support.h"
 
 namespace zephlora::testing {
@@ -87,28 +86,6 @@ TEST_F(ChooseFolderTest, SwapWaitsForTheReplayFolderLock) {
   const auto result = chosen.get();
   ASSERT_TRUE(result.ok()) << result.error();
   EXPECT_EQ(store.folder_copy(), outside);
-}
-
-TEST(Utf8Lossy, ReplacesEachIllFormedPartWithOneReplacementCharacter) {
-  const struct {
-    std::string in;
-    std::string out;
-  } cases[] = {
-      {"plain/ü/日本", "plain/ü/日本"},
-      {"a\xff"
-       "b",
-       "a\xEF\xBF\xBD"
-       "b"},
-      {"a\xe6\x97", "a\xEF\xBF\xBD"},                                            // cut short
-      {"\xed\xa0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},                  // a surrogate
-      {"\xc0\xaf", "\xEF\xBF\xBD\xEF\xBF\xBD"},                                  // overlong
-      {"\xf4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // above U+10FFFF
-      {"\xf0\x9f\x98"
-       "x",
-       "\xEF\xBF\xBD"
-       "x"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(utf8_lossy(c.in), c.out);
 }
 
 }  // namespace

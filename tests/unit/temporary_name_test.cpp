@@ -1,7 +1,7 @@
-// The names of scratch folders: what the installer draws is what a later sweep recognises, and nothing else.
-#include <gtest/gtest.h>
-
+// Temporary names: what writes and installer runs draw is what the sweep recognises, and nothing else.
 #include "main/temporary_name.h"
+
+#include <gtest/gtest.h>
 
 namespace zephlora {
 namespace {

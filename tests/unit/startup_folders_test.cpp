@@ -1,4 +1,4 @@
-#include "main/journal_profile.h"
+#include "main/startup_folders.h"
 
 #include <gtest/gtest.h>
 
