@@ -39,7 +39,8 @@ const mapOf = (fields: Record<string, Shape>): Shape => ({
 });
 const allOf = (...keys: string[]): Shape => mapOf(Object.fromEntries(keys.map((key) => [key, all])));
 
-const payloadKeys = [
+/** The keys of an action's payload that the card events read. */
+export const payloadKeys = [
   "CardId",
   "UserId",
   "OwnerId",
