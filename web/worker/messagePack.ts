@@ -73,6 +73,10 @@ export class Reader {
     const tag = this.bytes[this.take(1)];
     if (tag <= Tag.positiveFixIntLast) return tag;
     if (tag >= Tag.negativeFixInt) return tag - 256;
+    // The maps, lists and texts whose size the tag holds, the bulk of a replay, before the table's kinds.
+    if (tag <= Tag.fixMapLast) return this.map(heldSizes[tag], depth);
+    if (tag <= Tag.fixArrayLast) return this.list(heldSizes[tag], depth);
+    if (tag <= Tag.fixStrLast) return this.text(heldSizes[tag]);
     switch (tagKinds[tag]) {
       case Kind.Map:
         return this.map(this.size(tag), depth);
@@ -101,7 +105,7 @@ export class Reader {
     return field === 0 ? heldSizes[tag] : unsignedAt(this.bytes, this.take(field), field);
   }
 
-  /** A number of more than one byte, its data taken. */
+  /** A number whose data follows its tag (the fixints are whole in theirs): the data taken and read. */
   private number(tag: number): number | bigint {
     const at = this.take(heldSizes[tag]);
     const view = this.view;

@@ -231,7 +231,6 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
     const tag = bytes[position++];
     if (tag <= Tag.positiveFixIntLast || tag >= Tag.negativeFixInt) continue;
     const kind = tagKinds[tag];
-    if (kind === Kind.Unused) throw new ReadFault("Unsupported MessagePack tag 193");
     // The count of a list or map, the length of a text or bytes, the data bytes of a number or an extension.
     let size = heldSizes[tag];
     const field = fieldSizes[tag];
@@ -241,6 +240,7 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
       position += field;
     }
     if (kind >= Kind.List) {
+      if (kind === Kind.Unused) throw new ReadFault("Unsupported MessagePack tag 193");
       if (size > end - position) throw new ReadFault("Invalid container size");
       if (size > 0 && depth + level + 1 > maxDepth) throw new ReadFault("Invalid nesting");
       itemsLeft[level] = left;
