@@ -76,10 +76,9 @@ int main(int argc, char** argv) {
 
   bench::PageBench page_bench{
       .name = "bridge_bench",
-      .page = "index.html?runs=" + std::to_string(runs),
       .root = root,
+      .page = "index.html?runs=" + std::to_string(runs),
       .data_dir = root,
-      .replays = root / "replays",
       .extension_dir = ZEPHLORA_EXTENSION_DIR,
       .bench_command =
           [&](Request& request, Responder& respond) {

@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
 
   bench::PageBench page_bench{
       .name = "decoder_bench",
-      .page = "index.html",
       .root = root,
-      .data_dir = root / "data",
-      .replays = replays,
       .extension_dir = BENCH_EXTENSION_DIR,
       .bench_command =
           [&](Request& request, Responder& respond) {

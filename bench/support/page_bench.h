@@ -45,11 +45,11 @@ inline void print_lines(const nlohmann::json& result) {
 }
 
 struct PageBench {
-  std::string name;                // the program name, and the application id's last part
-  std::string page;                // the page address below the page resources, e.g. "index.html?runs=25"
-  std::filesystem::path root;      // the scratch folder, removed when the run ends
-  std::filesystem::path data_dir;  // the program's data folder, in the scratch folder
-  std::filesystem::path replays;   // the replay folder
+  std::string name;                 // the program name, and the application id's last part
+  std::filesystem::path root;       // the scratch folder, removed when the run ends
+  std::string page = "index.html";  // the page address below the page resources, e.g. "index.html?runs=25"
+  std::filesystem::path data_dir = root / "data";  // the program's data folder
+  std::filesystem::path replays = root / "replays";
   std::string extension_dir;
   /// Answers a bench-only command (named "bench_...") and gives true, or gives false to pass the request on.
   std::function<bool(Request&, Responder&)> bench_command;
