@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "../support/page_bench.h"
-#include "main/settings.h"
-#include "main/store.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -76,15 +74,11 @@ int main(int argc, char** argv) {
   fs::path root = g_mkdtemp(pattern);
   auto files = make_files(root);
 
-  Store store;
-  store.data_dir = root;
-  store.folder = root / "replays";
-  store.settings = default_settings();
-
   bench::PageBench page_bench{
       .name = "bridge_bench",
-      .page = "index.html?runs=" + std::to_string(runs),
       .root = root,
+      .page = "index.html?runs=" + std::to_string(runs),
+      .data_dir = root,
       .extension_dir = ZEPHLORA_EXTENSION_DIR,
       .bench_command =
           [&](Request& request, Responder& respond) {
@@ -114,5 +108,5 @@ int main(int argc, char** argv) {
           },
       .print_figures = print_figures,
   };
-  return bench::run_page_bench(store, page_bench);
+  return bench::run_page_bench(page_bench);
 }

@@ -12,8 +12,6 @@
 #include <string>
 
 #include "../support/page_bench.h"
-#include "main/settings.h"
-#include "main/store.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -36,20 +34,10 @@ int main(int argc, char** argv) {
   fs::path replays = root / "replays";
   fs::create_directories(root / "data" / "imports");
   nlohmann::json labels = write_fixtures(replays);
-  if (!labels.is_array()) {
-    std::fprintf(stderr, "could not write the fixture replays\n");
-    fs::remove_all(root);
-    return 1;
-  }
-
-  Store store;
-  store.data_dir = root / "data";
-  store.folder = replays;
-  store.settings = default_settings();
+  if (!labels.is_array()) return bench::fixtures_not_written(root);
 
   bench::PageBench page_bench{
       .name = "decoder_bench",
-      .page = "index.html",
       .root = root,
       .extension_dir = BENCH_EXTENSION_DIR,
       .bench_command =
@@ -58,10 +46,7 @@ int main(int argc, char** argv) {
             respond(nlohmann::json{{"labels", labels}, {"seconds", seconds}});
             return true;
           },
-      .print_figures =
-          [](const nlohmann::json& result) {
-            for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
-          },
+      .print_figures = bench::print_lines,
   };
-  return bench::run_page_bench(store, page_bench);
+  return bench::run_page_bench(page_bench);
 }

@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "../support/page_bench.h"
-#include "main/settings.h"
-#include "main/store.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -55,20 +53,10 @@ int main(int argc, char** argv) {
   fs::create_directories(replays);
   fs::create_directories(imports);
   std::uint64_t bytes = write_fixtures(replays, count, 1);
-  if (bytes == 0 || write_fixtures(spare, 1, count + 1) == 0) {
-    std::fprintf(stderr, "could not write the fixture replays\n");
-    fs::remove_all(root);
-    return 1;
-  }
-
-  Store store;
-  store.data_dir = root / "data";
-  store.folder = replays;
-  store.settings = default_settings();
+  if (bytes == 0 || write_fixtures(spare, 1, count + 1) == 0) return bench::fixtures_not_written(root);
 
   bench::PageBench page_bench{
       .name = "scan_bench",
-      .page = "index.html",
       .root = root,
       .extension_dir = BENCH_EXTENSION_DIR,
       .bench_command =
@@ -91,10 +79,7 @@ int main(int argc, char** argv) {
             }
             return false;
           },
-      .print_figures =
-          [](const nlohmann::json& result) {
-            for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
-          },
+      .print_figures = bench::print_lines,
   };
-  return bench::run_page_bench(store, page_bench);
+  return bench::run_page_bench(page_bench);
 }

@@ -131,27 +131,34 @@ pid_t find_web_process() {
   return 0;
 }
 
-/// With ZEPHLORA_BENCH_PROBE set: times the decoder worker's round trips and the gaps between them (the read
-/// and the page's own work) by wrapping the worker's postMessage, for telling where a scan's time goes.
+/// With ZEPHLORA_BENCH_PROBE set: times the decoder worker's round trips (from a request's post until its reply
+/// arrives) and the gaps between them (from a reply until the next post: the read and the page's own work), for
+/// telling where a scan's time goes. The probe's reply listener is added as the worker is made, before the page
+/// sets its own handler, so it runs first, before the page can post the next request; and each reply is
+/// matched with its request by order, as the worker answers in order.
 constexpr const char* probe_script = R"(
 (() => {
-  const probe = { posts: 0, replies: 0, roundMs: 0, betweenMs: 0, sent: 0, lastReply: 0 };
+  const probe = { posts: 0, replies: 0, roundMs: 0, betweenMs: 0 };
   window.scanProbe = probe;
-  const post = Worker.prototype.postMessage;
-  Worker.prototype.postMessage = function (...args) {
-    const now = performance.now();
-    if (!this.probed) {
-      this.probed = true;
+  const sent = [];
+  let lastReply = 0;
+  const PageWorker = window.Worker;
+  window.Worker = class extends PageWorker {
+    constructor(...args) {
+      super(...args);
       this.addEventListener("message", () => {
-        probe.lastReply = performance.now();
-        probe.roundMs += probe.lastReply - probe.sent;
+        lastReply = performance.now();
+        probe.roundMs += lastReply - sent.shift();
         probe.replies++;
       });
     }
-    if (probe.lastReply) probe.betweenMs += now - probe.lastReply;
-    probe.sent = now;
-    probe.posts++;
-    return post.apply(this, args);
+    postMessage(...args) {
+      const now = performance.now();
+      if (lastReply) probe.betweenMs += now - lastReply;
+      sent.push(now);
+      probe.posts++;
+      return super.postMessage(...args);
+    }
   };
 })();
 )";
@@ -278,11 +285,8 @@ int main(int argc, char** argv) {
   fs::path replays = argc > 3 ? fs::path(argv[3]) : root / "replays";
   fs::create_directories(replays);
   fs::create_directories(root / "data");
-  if (replay_files(replays).size() != static_cast<std::size_t>(count) && !write_fixtures(replays, count)) {
-    std::fprintf(stderr, "could not write the fixture replays\n");
-    fs::remove_all(root);
-    return 1;
-  }
+  if (replay_files(replays).size() != static_cast<std::size_t>(count) && !write_fixtures(replays, count))
+    return bench::fixtures_not_written(root);
   auto files = replay_files(replays);
   double bytes = 0;
   for (const auto& file : files) bytes += static_cast<double>(fs::file_size(file));

@@ -12,6 +12,7 @@
 
 #include "main/application_id.h"
 #include "main/commands.h"
+#include "main/settings.h"
 #include "main/store.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
@@ -30,10 +31,25 @@ inline std::optional<std::string> source_command_output(const std::string& sourc
   return out;
 }
 
+/// Says that the fixture replays could not be written and removes the scratch folder; the exit status, 1.
+inline int fixtures_not_written(const std::filesystem::path& root) {
+  std::fprintf(stderr, "could not write the fixture replays\n");
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+  return 1;
+}
+
+/// Prints the figures of a page that hands back {"lines": [...]}, a line each.
+inline void print_lines(const nlohmann::json& result) {
+  for (const auto& line : result.at("lines")) std::printf("%s\n", line.get<std::string>().c_str());
+}
+
 struct PageBench {
   std::string name;            // the program name; without "_" and with the process id, the application id's last part
-  std::string page;            // the page address below the page resources, e.g. "index.html?runs=25"
   std::filesystem::path root;  // the scratch folder, removed when the run ends
+  std::string page = "index.html";  // the page address below the page resources, e.g. "index.html?runs=25"
+  std::filesystem::path data_dir = root / "data";  // the program's data folder
+  std::filesystem::path replays = root / "replays";
   std::string extension_dir;
   /// Answers a bench-only command (named "bench_...") and gives true, or gives false to pass the request on.
   std::function<bool(Request&, Responder&)> bench_command;
@@ -41,8 +57,12 @@ struct PageBench {
   std::function<void(const nlohmann::json&)> print_figures;
 };
 
-/// Runs the page against the store; 0 when it printed its figures, else 1.
-inline int run_page_bench(Store& store, const PageBench& bench) {
+/// Runs the page on a store of the bench's folders and default settings; 0 when it printed its figures, else 1.
+inline int run_page_bench(const PageBench& bench) {
+  Store store;
+  store.data_dir = bench.data_dir;
+  store.folder = bench.replays;
+  store.settings = default_settings();
   std::error_code ignored;
   auto context = shell::assemble_app_context();
   if (!context.ok()) {

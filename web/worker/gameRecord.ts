@@ -1,4 +1,4 @@
-// The match record the decoder builds from one replay, and the messages between page and worker.
+// The match record the decoder builds from one replay, and the worker's reply that carries it to the page.
 
 /** One per-card statistics row: [side (0 mine, 1 opponent), card key, aura damage, life damage, uses, covers]. */
 export type CardStatRow = [side: 0 | 1, key: string, aura: number, life: number, uses: number, covers: number];
@@ -35,9 +35,6 @@ export interface GameRecord {
   Cards: CardStatRow[];
   Time: number;
 }
-
-/** The page's message to the worker: the whole replay file, transferred. */
-export type DecodeRequest = ArrayBuffer;
 
 /** The worker's one answer per request. */
 export type DecodeReply = { game: GameRecord } | { error: string };

@@ -8,7 +8,8 @@ export async function handleRequest(request: unknown): Promise<DecodeReply> {
     const bytes = requestBytes(request);
     if (bytes === undefined) return { error: "Error: The request holds no replay bytes" };
     // The digest runs on the engine's own thread (it takes a copy of the bytes at once) while the record is
-    // built here; the reply waits for both, and a failed digest fails the request as before.
+    // built here; the reply waits for both. A failed digest fails the request with its own text, also when the
+    // build has failed too.
     const hashing = replayHash(bytes as Uint8Array<ArrayBuffer>);
     let built: ReturnType<typeof buildGame>;
     try {

@@ -1,6 +1,10 @@
 // A strict MessagePack reader for one replay file: exactly one value covering the whole input, nesting and
-// container counts bounded, every fault one of six fixed messages.
+// container counts bounded, every fault one of six fixed messages. `decodeMessagePack` builds the whole tree:
+// the worker itself reads replays with the record reader (recordReader.ts), which builds only what the match
+// record reads and is held to this reader, the reference, by the tests and the decoder benchmark. The `Reader`
+// class holds the steps both share.
 import { setEntry } from "./fields";
+import { fieldSizes, heldSizes, Kind, Tag, tagKinds, unsignedAt } from "./messagePackFormat";
 import { decodeUtf8 } from "./utf8";
 
 /** One value of the tree. Maps are plain objects with text keys; bytes are views into the input. */
@@ -67,78 +71,65 @@ export class Reader {
   value(depth: number): Value {
     if (depth > maxDepth) throw new ReadFault("Invalid nesting");
     const tag = this.bytes[this.take(1)];
-    if (tag <= 0x7f) return tag;
-    if (tag >= 0xe0) return tag - 256;
-    if (tag <= 0x8f) return this.map(tag - 0x80, depth);
-    if (tag <= 0x9f) return this.list(tag - 0x90, depth);
-    if (tag <= 0xbf) return this.text(tag - 0xa0);
+    if (tag <= Tag.positiveFixIntLast) return tag;
+    if (tag >= Tag.negativeFixInt) return tag - 256;
+    // The maps, lists and texts whose size the tag holds, the bulk of a replay, before the table's kinds.
+    if (tag <= Tag.fixMapLast) return this.map(heldSizes[tag], depth);
+    if (tag <= Tag.fixArrayLast) return this.list(heldSizes[tag], depth);
+    if (tag <= Tag.fixStrLast) return this.text(heldSizes[tag]);
+    switch (tagKinds[tag]) {
+      case Kind.Map:
+        return this.map(this.size(tag), depth);
+      case Kind.List:
+        return this.list(this.size(tag), depth);
+      case Kind.Text:
+        return this.text(this.size(tag));
+      case Kind.Number:
+        return this.number(tag);
+      case Kind.Nil:
+        return null;
+      case Kind.Boolean:
+        return tag === Tag.true;
+      case Kind.Binary:
+        return this.binary(this.size(tag));
+      case Kind.Extension:
+        return this.skipExtension(this.size(tag));
+      default:
+        throw new ReadFault("Unsupported MessagePack tag 193");
+    }
+  }
+
+  /** The count, length or data size of the value that `tag` opens: held in the tag, or taken from its field. */
+  protected size(tag: number): number {
+    const field = fieldSizes[tag];
+    return field === 0 ? heldSizes[tag] : unsignedAt(this.bytes, this.take(field), field);
+  }
+
+  /** A number whose data follows its tag (the fixints are whole in theirs): the data taken and read. */
+  private number(tag: number): number | bigint {
+    const at = this.take(heldSizes[tag]);
     const view = this.view;
     switch (tag) {
-      case 0xc0:
-        return null;
-      case 0xc2:
-        return false;
-      case 0xc3:
-        return true;
-      case 0xc4:
-        return this.binary(this.bytes[this.take(1)]);
-      case 0xc5:
-        return this.binary(view.getUint16(this.take(2)));
-      case 0xc6:
-        return this.binary(view.getUint32(this.take(4)));
-      case 0xc7:
-        return this.skipExtension(this.bytes[this.take(1)]);
-      case 0xc8:
-        return this.skipExtension(view.getUint16(this.take(2)));
-      case 0xc9:
-        return this.skipExtension(view.getUint32(this.take(4)));
-      case 0xca:
-        return view.getFloat32(this.take(4));
-      case 0xcb:
-        return view.getFloat64(this.take(8));
-      case 0xcc:
-        return this.bytes[this.take(1)];
-      case 0xcd:
-        return view.getUint16(this.take(2));
-      case 0xce:
-        return view.getUint32(this.take(4));
-      case 0xcf:
-        return this.uint64();
-      case 0xd0:
-        return view.getInt8(this.take(1));
-      case 0xd1:
-        return view.getInt16(this.take(2));
-      case 0xd2:
-        return view.getInt32(this.take(4));
-      case 0xd3:
-        return this.int64();
-      case 0xd4:
-        return this.skipExtension(1);
-      case 0xd5:
-        return this.skipExtension(2);
-      case 0xd6:
-        return this.skipExtension(4);
-      case 0xd7:
-        return this.skipExtension(8);
-      case 0xd8:
-        return this.skipExtension(16);
-      case 0xd9:
-        return this.text(this.bytes[this.take(1)]);
-      case 0xda:
-        return this.text(view.getUint16(this.take(2)));
-      case 0xdb:
-        return this.text(view.getUint32(this.take(4)));
-      case 0xdc:
-        return this.list(view.getUint16(this.take(2)), depth);
-      case 0xdd:
-        return this.list(view.getUint32(this.take(4)), depth);
-      case 0xde:
-        return this.map(view.getUint16(this.take(2)), depth);
-      case 0xdf:
-        return this.map(view.getUint32(this.take(4)), depth);
+      case Tag.uint8:
+        return this.bytes[at];
+      case Tag.uint16:
+        return view.getUint16(at);
+      case Tag.uint32:
+        return view.getUint32(at);
+      case Tag.uint64:
+        return this.uint64(at);
+      case Tag.int8:
+        return view.getInt8(at);
+      case Tag.int16:
+        return view.getInt16(at);
+      case Tag.int32:
+        return view.getInt32(at);
+      case Tag.int64:
+        return this.int64(at);
+      case Tag.float32:
+        return view.getFloat32(at);
       default:
-        // 0xc1, the one tag that MessagePack never uses.
-        throw new ReadFault("Unsupported MessagePack tag 193");
+        return view.getFloat64(at);
     }
   }
 
@@ -169,9 +160,9 @@ export class Reader {
   protected key(depth: number): string {
     if (depth > maxDepth) throw new ReadFault("Invalid nesting");
     const tag = this.bytes[this.position];
-    if (tag >= 0xa0 && tag <= 0xbf) {
+    if (tag >= Tag.fixStr && tag <= Tag.fixStrLast) {
       this.position++;
-      const length = tag - 0xa0;
+      const length = heldSizes[tag];
       return length <= cachedKeyLength ? this.cachedText(length) : this.text(length);
     }
     const key = this.value(depth);
@@ -233,16 +224,14 @@ export class Reader {
     return null;
   }
 
-  private uint64(): number | bigint {
-    const start = this.take(8);
+  private uint64(start: number): number | bigint {
     const high = this.view.getUint32(start);
     const low = this.view.getUint32(start + 4);
     const value = high * twoTo32 + low;
     return high < 0x200000 ? value : this.view.getBigUint64(start);
   }
 
-  private int64(): number | bigint {
-    const start = this.take(8);
+  private int64(start: number): number | bigint {
     const high = this.view.getInt32(start);
     const low = this.view.getUint32(start + 4);
     const value = high * twoTo32 + low;

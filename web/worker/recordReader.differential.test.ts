@@ -5,6 +5,7 @@ import { describe, expect, it } from "vitest";
 import { encodeReplay, realisticMatch, type Plain } from "../../tests/fixtures/replays";
 import { buildGame, recordFromRead } from "./buildGame";
 import { decodeMessagePack } from "./messagePack";
+import { payloadKeys } from "./recordReader";
 
 /** What a build gives: the record, the failure text, or the text of an exception it threw. */
 function outcome(build: () => unknown): unknown {
@@ -97,19 +98,7 @@ const schemaKeys = [
   "ActionReason",
   "Group",
   "Payload",
-  "CardId",
-  "UserId",
-  "CardDataId",
-  "AttackId",
-  "SourceCardId",
-  "EffectId",
-  "DamageReason",
-  "DamageSource",
-  "MoveCount",
-  "TokenType",
-  "OriginZoneId",
-  "TargetZoneId",
-  "CardIds",
+  ...payloadKeys,
 ];
 
 const key: fc.Arbitrary<Raw> = fc.oneof(

@@ -4,6 +4,7 @@
 // card-status list that every record repeats, is walked over without building anything.
 import { field } from "./fields";
 import { maxDepth, Reader, ReadFault, type ReadResult, type Value, type ValueMap } from "./messagePack";
+import { fieldSizes, heldSizes, Kind, Tag, tagKinds, unsignedAt } from "./messagePackFormat";
 
 /**
  * What the record reads of a value. A container of another kind than the shape expects is walked over and
@@ -38,7 +39,8 @@ const mapOf = (fields: Record<string, Shape>): Shape => ({
 });
 const allOf = (...keys: string[]): Shape => mapOf(Object.fromEntries(keys.map((key) => [key, all])));
 
-const payloadKeys = [
+/** The keys of an action's payload that the card events read. */
+export const payloadKeys = [
   "CardId",
   "UserId",
   "OwnerId",
@@ -111,15 +113,15 @@ class RecordReader extends Reader {
     }
     if (depth > maxDepth) throw new ReadFault("Invalid nesting");
     const tag = this.bytes[this.position];
-    const isMap = (tag >= 0x80 && tag <= 0x8f) || tag === 0xde || tag === 0xdf;
-    const isList = (tag >= 0x90 && tag <= 0x9f) || tag === 0xdc || tag === 0xdd;
-    if (!isMap && !isList) return this.value(depth);
+    const kind = tagKinds[tag];
+    const isMap = kind === Kind.Map;
+    if (!isMap && kind !== Kind.List) return this.value(depth);
     if (isMap !== (shape.kind === "map")) {
       this.skip(depth);
       return isMap ? {} : [];
     }
     this.position++;
-    const count = this.count(tag);
+    const count = this.size(tag);
     this.checkCount(count);
     if (shape.kind === "map") return this.shapedMap(shape.fields, count, depth);
     if (shape.kind === "records") this.snapshotFound = false;
@@ -143,10 +145,11 @@ class RecordReader extends Reader {
     for (let pair = 0; pair < count; pair++) {
       const tag = bytes[this.position];
       let index: number;
-      if (depth + 1 <= maxDepth && tag >= 0xa0 && tag <= 0xbf && bytes[this.position + 1] !== 0xef) {
+      if (depth + 1 <= maxDepth && tag >= Tag.fixStr && tag <= Tag.fixStrLast && bytes[this.position + 1] !== 0xef) {
         // A short text key without a byte-order mark: it names a field exactly when its bytes do.
         this.position++;
-        index = fieldIndex(fields, bytes, this.take(tag - 0xa0), tag - 0xa0);
+        const length = heldSizes[tag];
+        index = fieldIndex(fields, bytes, this.take(length), length);
       } else {
         index = fields.names.indexOf(this.key(depth + 1));
       }
@@ -158,21 +161,6 @@ class RecordReader extends Reader {
       if (value !== skipped) map[fields.names[index]] = value;
     }
     return map;
-  }
-
-  /** The element or pair count of a list or map whose tag has been taken. */
-  private count(tag: number): number {
-    if (tag <= 0x9f) return tag & 0x0f;
-    return tag === 0xdc || tag === 0xde ? this.unsigned(2) : this.unsigned(4);
-  }
-
-  /** Takes a big-endian unsigned length or count of 1, 2 or 4 bytes. */
-  private unsigned(size: 1 | 2 | 4): number {
-    const bytes = this.bytes;
-    const at = this.take(size);
-    if (size === 1) return bytes[at];
-    if (size === 2) return (bytes[at] << 8) | bytes[at + 1];
-    return ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
   }
 
   /** Walks over one value with every check of the full reader, building nothing. */
@@ -220,8 +208,8 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
       while (left >= 2) {
         const keyTag = bytes[position];
         // Written so that the end of the input, where the tag reads as undefined, leaves the loop too.
-        if (!(keyTag >= 0xa0 && keyTag <= 0xbf)) break;
-        const at = position + 1 + (keyTag - 0xa0);
+        if (!(keyTag >= Tag.fixStr && keyTag <= Tag.fixStrLast)) break;
+        const at = position + 1 + (keyTag - Tag.fixStr);
         if (at >= end) break;
         const next = at + pairValueSize[bytes[at]];
         if (next === at || next > end) break;
@@ -230,9 +218,9 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
       }
       if (left === 0) continue;
     }
-    if (isKey && position < end && bytes[position] >= 0xa0 && bytes[position] <= 0xbf) {
+    if (isKey && position < end && bytes[position] >= Tag.fixStr && bytes[position] <= Tag.fixStrLast) {
       // A short text key, the common case, taken with its value in one step.
-      const keyEnd = position + 1 + (bytes[position] - 0xa0);
+      const keyEnd = position + 1 + (bytes[position] - Tag.fixStr);
       if (keyEnd > end) throw truncated();
       position = keyEnd;
       left--;
@@ -241,108 +229,37 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
     left--;
     if (position >= end) throw truncated();
     const tag = bytes[position++];
-    if (tag <= 0x7f || tag >= 0xe0) continue;
-    let length = 0;
-    let count = -1;
-    let map = false;
-    let keyKind = true;
-    if (tag <= 0x8f) {
-      count = tag & 0x0f;
-      map = true;
-    } else if (tag <= 0x9f) {
-      count = tag & 0x0f;
-    } else if (tag <= 0xbf) {
-      length = tag - 0xa0;
-    } else {
-      switch (tag) {
-        case 0xc0:
-        case 0xc2:
-        case 0xc3:
-          keyKind = false;
-          break;
-        case 0xc4:
-        case 0xc5:
-        case 0xc6:
-        case 0xd9:
-        case 0xda:
-        case 0xdb: {
-          const size = tag === 0xc4 || tag === 0xd9 ? 1 : tag === 0xc5 || tag === 0xda ? 2 : 4;
-          if (size > end - position) throw truncated();
-          length = unsignedAt(bytes, position, size);
-          position += size;
-          keyKind = tag >= 0xd9;
-          break;
-        }
-        case 0xc7:
-        case 0xc8:
-        case 0xc9: {
-          const size = tag === 0xc7 ? 1 : tag === 0xc8 ? 2 : 4;
-          if (size > end - position) throw truncated();
-          length = unsignedAt(bytes, position, size);
-          position += size;
-          if (position >= end) throw truncated();
-          position += 1;
-          keyKind = false;
-          break;
-        }
-        case 0xcc:
-        case 0xd0:
-          length = 1;
-          break;
-        case 0xcd:
-        case 0xd1:
-          length = 2;
-          break;
-        case 0xca:
-        case 0xce:
-        case 0xd2:
-          length = 4;
-          break;
-        case 0xcb:
-        case 0xcf:
-        case 0xd3:
-          length = 8;
-          break;
-        case 0xd4:
-        case 0xd5:
-        case 0xd6:
-        case 0xd7:
-        case 0xd8:
-          if (position >= end) throw truncated();
-          position += 1;
-          length = 1 << (tag - 0xd4);
-          keyKind = false;
-          break;
-        case 0xdc:
-        case 0xdd:
-        case 0xde:
-        case 0xdf: {
-          const size = tag === 0xdc || tag === 0xde ? 2 : 4;
-          if (size > end - position) throw truncated();
-          count = unsignedAt(bytes, position, size);
-          position += size;
-          map = tag >= 0xde;
-          break;
-        }
-        default:
-          throw new ReadFault("Unsupported MessagePack tag 193");
-      }
+    if (tag <= Tag.positiveFixIntLast || tag >= Tag.negativeFixInt) continue;
+    const kind = tagKinds[tag];
+    // The count of a list or map, the length of a text or bytes, the data bytes of a number or an extension.
+    let size = heldSizes[tag];
+    const field = fieldSizes[tag];
+    if (field !== 0) {
+      if (field > end - position) throw truncated();
+      size = unsignedAt(bytes, position, field);
+      position += field;
     }
-    if (count >= 0) {
-      if (count > end - position) throw new ReadFault("Invalid container size");
-      if (count > 0 && depth + level + 1 > maxDepth) throw new ReadFault("Invalid nesting");
+    if (kind >= Kind.List) {
+      if (kind === Kind.Unused) throw new ReadFault("Unsupported MessagePack tag 193");
+      if (size > end - position) throw new ReadFault("Invalid container size");
+      if (size > 0 && depth + level + 1 > maxDepth) throw new ReadFault("Invalid nesting");
       itemsLeft[level] = left;
       isMapLevel[level] = inMap ? 1 : 0;
       isKeyLevel[level] = isKeyContainer ? 1 : 0;
       level++;
-      left = map ? count * 2 : count;
-      inMap = map;
+      inMap = kind === Kind.Map;
+      left = inMap ? size * 2 : size;
       isKeyContainer = isKey;
       continue;
     }
-    if (length > end - position) throw truncated();
-    position += length;
-    if (isKey && !keyKind) throw new ReadFault("Invalid map key");
+    if (kind === Kind.Extension) {
+      // Its type byte.
+      if (position >= end) throw truncated();
+      position += 1;
+    }
+    if (size > end - position) throw truncated();
+    position += size;
+    if (isKey && kind > Kind.Text) throw new ReadFault("Invalid map key");
   }
 }
 
@@ -352,19 +269,14 @@ export function walkOver(bytes: Uint8Array, start: number, depth: number): numbe
  */
 const pairValueSize = new Uint8Array(256);
 for (let tag = 0; tag < 256; tag++) {
-  if (tag <= 0x7f || tag >= 0xe0 || tag === 0xc0 || tag === 0xc2 || tag === 0xc3) pairValueSize[tag] = 1;
-  else if (tag >= 0xa0 && tag <= 0xbf) pairValueSize[tag] = 1 + (tag - 0xa0);
+  const kind = tagKinds[tag];
+  const wholeInTag = (kind === Kind.Number && heldSizes[tag] === 0) || kind === Kind.Nil || kind === Kind.Boolean;
+  const shortText = kind === Kind.Text && fieldSizes[tag] === 0;
+  if (wholeInTag || shortText) pairValueSize[tag] = 1 + heldSizes[tag];
 }
 
 function truncated(): ReadFault {
   return new ReadFault("Truncated MessagePack");
-}
-
-/** A big-endian unsigned number of 1, 2 or 4 bytes. */
-function unsignedAt(bytes: Uint8Array, at: number, size: number): number {
-  if (size === 1) return bytes[at];
-  if (size === 2) return (bytes[at] << 8) | bytes[at + 1];
-  return ((bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3]) >>> 0;
 }
 
 /** The position of the field whose name is the `length` bytes at `start`, or −1. */
