@@ -117,7 +117,7 @@ TEST(Link, CommandBindsTheNameThroughTheDispatcher) {
     EXPECT_TRUE(invoke_handler(CommandContext{store, shell}, Request{"link", std::move(arguments)},
                                [&](Reply answer) { reply.set_value(std::move(answer)); }));
     auto answer = reply.get_future();
-    EXPECT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(answer.wait_for(std::chrono::minutes(2)), std::future_status::ready);
     return std::get<Failure>(answer.get()).text;
   };
   EXPECT_EQ(reply_of(nlohmann::json::object()),

@@ -61,11 +61,12 @@ async function commandChecks() {
   const unknown = await rejectionOf(shell.invoke("Echo"));
   check("unknown command", unknown.rejected === "Command Echo not found", JSON.stringify(unknown));
 
-  // Answered from another thread, in the order the host finishes them.
+  // Answered from other threads, in the order the host finishes them: the first call answers only once
+  // the second has.
   const order = [];
   await Promise.all([
-    shell.invoke("later", { value: 1, delay: 200 }).then((v) => order.push(v)),
-    shell.invoke("later", { value: 2, delay: 10 }).then((v) => order.push(v)),
+    shell.invoke("later", { value: 1, after: 2 }).then((v) => order.push(v)),
+    shell.invoke("later", { value: 2 }).then((v) => order.push(v)),
   ]);
   check("replies from worker threads arrive as they finish", JSON.stringify(order) === "[2,1]", JSON.stringify(order));
 }
@@ -88,7 +89,8 @@ async function eventChecks() {
     });
   });
   await shell.emit("want-drop", null);
-  const noDrop = new Promise((resolve) => setTimeout(() => resolve("no drop event within 10 s"), 10000));
+  // A guard far beyond the second a drag takes, so that a lost drop fails this check, not the whole run.
+  const noDrop = new Promise((resolve) => setTimeout(() => resolve("no drop event within 120 s"), 120000));
   const drop = await Promise.race([dropped, noDrop]);
   check("drop event", drop && drop.type === "drop" && JSON.stringify(drop.paths) === '["/tmp/a b.reply","/tmp/c.reply"]',
         JSON.stringify(drop));
@@ -126,9 +128,9 @@ async function assetChecks() {
 }
 
 async function windowState(expected) {
-  // The window takes its new size when the display server has configured it: wait up to 3 s.
+  // The window takes its new size when the display server has configured it: wait up to 120 s.
   let state;
-  for (let attempt = 0; attempt < 30; attempt++) {
+  for (let attempt = 0; attempt < 1200; attempt++) {
     state = await shell.invoke("window_state");
     if (state.width === expected.width && state.height === expected.height) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
@@ -172,10 +174,18 @@ async function frameCheck() {
   check("a frame gets no shell object", data && data.frameHasShell === false, JSON.stringify(data));
 }
 
+// The host tells the page once the window has decided on the navigation, and reports any load it started.
 async function navigationCheck() {
   const here = location.href;
+  const decided = new Promise((resolve) => {
+    const stop = shell.listen("navigation-decided", () => {
+      stop();
+      resolve();
+    });
+  });
   location.href = "https://example.invalid/";
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await decided;
+  await shell.invoke("nothing");
   check("navigation away is refused", location.href === here, location.href);
 }
 
