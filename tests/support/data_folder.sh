@@ -1,6 +1,6 @@
 # Sourced by the end-to-end scripts that start the real program: a scratch data folder with an English interface, sharing answered,
 # and a replay folder ($work/replays) that the caller fills. Removes it all and stops the program at exit.
-work=$(mktemp -d /tmp/zephlora-e2e.XXXXXX)
+work=$(mktemp -d -t zephlora-e2e.XXXXXX)
 pid=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi

@@ -1,5 +1,6 @@
 // Handing an address to the desktop's default handler. GIO reads the desktop's handler settings once per
-// process, so each case runs in a fresh process of this binary with XDG folders of its own.
+// process, so each case runs in a fresh process of this binary with XDG folders of its own, which the case
+// removes itself before it ends (the child process ends without destructors).
 #include "main/default_handler.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <system_error>
 #include <thread>
 
 #include "support/temp_folder.h"
@@ -29,6 +31,7 @@ void make_program(const std::filesystem::path& program, const std::string& body)
 struct Desktop {
   TempFolder folder;
   std::filesystem::path log = folder / "log";
+  std::filesystem::path release = folder / "release";
 
   Desktop() {
     std::filesystem::create_directories(folder / "data" / "applications");
@@ -42,10 +45,14 @@ struct Desktop {
     }
   }
 
-  /// A default browser that logs its address and stays open for `seconds`.
-  void register_browser(int seconds) {
+  /// A default browser that logs its address and stays open until `release` exists (or the folder is
+  /// gone); after two minutes it gives up and logs that. Its output does not hold the test's.
+  void register_browser() {
     const auto browser = folder / "browser";
-    make_program(browser, "echo \"$1\" >> '" + log.string() + "'\nexec sleep " + std::to_string(seconds));
+    make_program(browser, "exec > /dev/null 2>&1\necho \"$1\" >> '" + log.string() +
+                              "'\nfor _ in $(seq 1 1200); do\n  [ -e '" + release.string() + "' ] || [ ! -d '" +
+                              folder.path().string() + "' ] && exit 0\n  sleep 0.1\ndone\necho 'not released' >> '" +
+                              log.string() + "'");
     write_file(folder / "data" / "applications" / "test-browser.desktop",
                "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + browser.string() +
                    " %u\nMimeType=x-scheme-handler/https;\n");
@@ -53,11 +60,18 @@ struct Desktop {
                "[Default Applications]\nx-scheme-handler/https=test-browser.desktop\n");
   }
 
-  /// Waits up to 5 s for the log to hold a line.
+  /// Waits up to two minutes for the log to hold a line.
   std::string logged() const {
-    for (int tick = 0; tick < 50 && !std::filesystem::exists(log); ++tick)
+    for (int tick = 0; tick < 1200 && !std::filesystem::exists(log); ++tick)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return std::filesystem::exists(log) ? read_file(log) : "";
+  }
+
+  /// Ends the case's process: removes the folder (no destructor runs) and exits 0 when it passed.
+  [[noreturn]] void end(bool passed) const {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder.path(), ignored);
+    std::_Exit(passed ? 0 : 1);
   }
 };
 
@@ -70,13 +84,13 @@ TEST_F(DefaultHandler, StartsTheDesktopsBrowserAndDoesNotWaitForIt) {
   EXPECT_EXIT(
       {
         Desktop desktop;
-        desktop.register_browser(30);
+        desktop.register_browser();
         make_program(desktop.folder / "launcher", "echo launcher >> '" + desktop.log.string() + "'");
-        const auto started = std::chrono::steady_clock::now();
+        // The browser stays open until released below: the call must return before that.
         Status opened = open_with_default_handler(address, {{(desktop.folder / "launcher").string()}});
-        const auto took = std::chrono::steady_clock::now() - started;
-        const bool handed_over = opened.ok() && took < std::chrono::seconds(10);
-        std::_Exit(handed_over && desktop.logged() == std::string(address) + "\n" ? 0 : 1);
+        const bool handed_over = opened.ok() && desktop.logged() == std::string(address) + "\n";
+        write_file(desktop.release, "");
+        desktop.end(handed_over);
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -87,14 +101,14 @@ TEST_F(DefaultHandler, WithoutABrowserTheLauncherProgramsServe) {
         Desktop desktop;
         make_program(desktop.folder / "launcher", "echo \"launcher $1\" >> '" + desktop.log.string() + "'");
         Status opened = open_with_default_handler(address, {{(desktop.folder / "launcher").string()}});
-        std::_Exit(opened.ok() && desktop.logged() == std::string("launcher ") + address + "\n" ? 0 : 1);
+        desktop.end(opened.ok() && desktop.logged() == std::string("launcher ") + address + "\n");
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(
       {
         Desktop desktop;
         Status opened = open_with_default_handler(address, {{(desktop.folder / "missing").string()}});
-        std::_Exit(!opened.ok() && opened.error() == "No such file or directory" ? 0 : 1);
+        desktop.end(!opened.ok() && opened.error() == "No such file or directory");
       },
       ::testing::ExitedWithCode(0), "");
 }
@@ -103,11 +117,11 @@ TEST_F(DefaultHandler, ABrowserWhoseProgramIsGoneIsPassedOverForTheLauncherProgr
   EXPECT_EXIT(
       {
         Desktop desktop;
-        desktop.register_browser(0);
+        desktop.register_browser();
         std::filesystem::remove(desktop.folder / "browser");
         make_program(desktop.folder / "launcher", "echo \"launcher $1\" >> '" + desktop.log.string() + "'");
         Status opened = open_with_default_handler(address, {{(desktop.folder / "launcher").string()}});
-        std::_Exit(opened.ok() && desktop.logged() == std::string("launcher ") + address + "\n" ? 0 : 1);
+        desktop.end(opened.ok() && desktop.logged() == std::string("launcher ") + address + "\n");
       },
       ::testing::ExitedWithCode(0), "");
 }
