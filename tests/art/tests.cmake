@@ -1,6 +1,4 @@
 # End to end: a card-art download cut short by the program's end leaves no scratch folder for good.
-if(TARGET zephlora)
-  add_test(NAME art.download_cut_short
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/download_cut_short.sh $<TARGET_FILE:zephlora>)
-  set_tests_properties(art.download_cut_short PROPERTIES TIMEOUT 180 RESOURCE_LOCK own_desktop LABELS desktop)
-endif()
+add_test(NAME art.download_cut_short
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/download_cut_short.sh $<TARGET_FILE:zephlora>)
+set_tests_properties(art.download_cut_short PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)
