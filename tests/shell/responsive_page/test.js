@@ -15,7 +15,10 @@ const patience = 120000;
 
 /// The outcome of a call as a value: {value}, {rejected} or, after `ms`, {pending: true}.
 function within(promise, ms = patience) {
-  const settled = promise.then((value) => ({ value }), (rejected) => ({ rejected }));
+  const settled = promise.then(
+    (value) => ({ value }),
+    (rejected) => ({ rejected }),
+  );
   return Promise.race([settled, pause(ms).then(() => ({ pending: true }))]);
 }
 
@@ -60,8 +63,11 @@ async function link(scenario) {
   await configAnswersAtOnce("while the default browser stays open");
   const outcome = await within(linked);
   measured.push(`link answered after ${(performance.now() - sent).toFixed(0)} ms, the browser still open`);
-  check("link answers null once the browser has been started, while it stays open", outcome.value === null,
-        JSON.stringify(outcome));
+  check(
+    "link answers null once the browser has been started, while it stays open",
+    outcome.value === null,
+    JSON.stringify(outcome),
+  );
   await shell.invoke("test_release");
   const unknown = await within(shell.invoke("link", { name: "Website" }));
   check("an unknown link still fails with its text", unknown.rejected === "Unknown link", JSON.stringify(unknown));
@@ -73,7 +79,11 @@ async function sharing() {
   const key = shell.invoke("sharing_key", { newKey: null });
   const keySettled = settledFlag(key);
   const held = await until(record, (text) => text !== null && text.includes("held"));
-  check("the Secret Service has the request and holds it", held !== null && held.includes("held"), JSON.stringify(held));
+  check(
+    "the Secret Service has the request and holds it",
+    held !== null && held.includes("held"),
+    JSON.stringify(held),
+  );
   await configAnswersAtOnce("while the Secret Service holds its answer");
   check("sharing_key waits for the Secret Service", !keySettled.settled);
   await shell.invoke("test_release");
@@ -102,13 +112,21 @@ async function sharing() {
   await shell.invoke("configure", { value: { ShareReplays: false } });
   await shell.invoke("configure", { value: { ShareReplays: true } });
   const unstored = await within(shell.invoke("sharing_key", { newKey: "key" }));
-  check("a dismissed prompt to store the key fails the call", typeof unstored.rejected === "string",
-        JSON.stringify(unstored));
-  measured.push(`a dismissed unlock fails with "${dismissed.rejected}", a dismissed new keyring with "${unstored.rejected}"`);
+  check(
+    "a dismissed prompt to store the key fails the call",
+    typeof unstored.rejected === "string",
+    JSON.stringify(unstored),
+  );
+  measured.push(
+    `a dismissed unlock fails with "${dismissed.rejected}", a dismissed new keyring with "${unstored.rejected}"`,
+  );
   check("the store prompt was shown", (await promptsShown()) === 3, await promptsShown());
   const retried = await within(shell.invoke("sharing_key", { newKey: "other" }));
-  check("a retry after a dismissed store prompt fails the same way", retried.rejected === unstored.rejected,
-        JSON.stringify(retried));
+  check(
+    "a retry after a dismissed store prompt fails the same way",
+    retried.rejected === unstored.rejected,
+    JSON.stringify(retried),
+  );
   check("the store prompt does not come back", (await promptsShown()) === 3, await promptsShown());
 }
 
@@ -127,14 +145,19 @@ async function pool(scenario) {
   const count = scenario.poolThreads + 2;
   const dialogs = [];
   for (let index = 0; index < count; index++) dialogs.push(shell.invoke("choose_folder", { images: true }));
-  const open = await until(() => shell.invoke("test_dialogs"), (shown) => shown >= count);
+  const open = await until(
+    () => shell.invoke("test_dialogs"),
+    (shown) => shown >= count,
+  );
   check(`${count} folder dialogs are open`, open === count, open);
   await configAnswersAtOnce(`with ${count} folder dialogs open and ${scenario.poolThreads} pool threads`);
 
   const started = performance.now();
   const zoomed = await within(shell.invoke("zoom", { value: 100 }));
   const exported = await within(shell.invoke("export_image", { uri: smallJpeg(), copy: true }));
-  measured.push(`zoom and export_image answered in ${(performance.now() - started).toFixed(0)} ms with the dialogs open`);
+  measured.push(
+    `zoom and export_image answered in ${(performance.now() - started).toFixed(0)} ms with the dialogs open`,
+  );
   check("zoom answers while the dialogs are open", zoomed.value === null, JSON.stringify(zoomed));
   check("export_image answers while the dialogs are open", exported.value === null, JSON.stringify(exported));
 }
@@ -152,8 +175,11 @@ async function zoomTo(percent, expected) {
   const shown = `${state.width} x ${state.height} at (${state.x}, ${state.y})`;
   await settle();
   measured.push(`zoom ${percent}: ${shown}`);
-  check(`zoom ${percent} gives ${JSON.stringify(expected)}`,
-        Object.keys(expected).every((key) => state[key] === expected[key]), shown);
+  check(
+    `zoom ${percent} gives ${JSON.stringify(expected)}`,
+    Object.keys(expected).every((key) => state[key] === expected[key]),
+    shown,
+  );
 }
 
 async function placeAt(x, y) {
@@ -166,7 +192,12 @@ async function placeAt(x, y) {
 async function zoom() {
   // The worked sizes at scale factor 1 on a large work area (the display is 1920 x 1080).
   await placeAt(10, 10);
-  for (const [percent, width, height] of [[75, 1013, 605], [90, 1215, 725], [100, 1350, 806], [110, 1485, 887]]) {
+  for (const [percent, width, height] of [
+    [75, 1013, 605],
+    [90, 1215, 725],
+    [100, 1350, 806],
+    [110, 1485, 887],
+  ]) {
     await zoomTo(percent, { width, height });
   }
   // Grown past the work area's right and bottom edges: moved back until the edges meet.
