@@ -49,7 +49,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   echo "setup: installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  # Only what the packages depend on: what they merely recommend (speech synthesis, media codecs, printing
+  # and the like for a full desktop) is not needed to build or run zephlora, or to test it.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The page tools need the Node.js range of package.json's "engines"; Debian 12's own Node (18) is older.
