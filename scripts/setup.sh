@@ -66,7 +66,7 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.j
     # npm warns (EBADENGINE) about each page tool that wants a newer Node than the machine's: expected,
     # since the pinned Node runs them. Those warnings are left out; everything else npm says is shown.
     echo "setup: the machine's Node.js $(node --version) is older than the page tools want; npm installs a pinned Node for them"
-    npm ci --no-audit --no-fund 2> >(grep -v '^npm warn EBADENGINE' >&2)
+    npm ci --no-audit --no-fund 2> >(grep -vi '^npm warn EBADENGINE' >&2)
   fi
 fi
 PATH="$PWD/node_modules/.bin:$PATH" node scripts/check-node.cjs
