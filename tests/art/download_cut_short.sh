@@ -10,7 +10,7 @@ source "$root/tests/support/own_desktop.sh"
 source "$root/tests/support/data_folder.sh"
 
 cd "$root"
-python3 tests/art/stall_proxy.py "$work/port" &
+"${ZEPHLORA_PYTHON:-python3}" tests/art/stall_proxy.py "$work/port" &
 proxy=$!
 trap 'kill "$proxy" 2> /dev/null || true; cleanup' EXIT
 for _ in $(seq 1 1200); do [ -s "$work/port" ] && break; sleep 0.1; done
@@ -52,7 +52,7 @@ pid=""
 start
 running=$(wait_for_download_other_than "$stale") || fail "the second download did not begin"
 [ ! -e "$stale" ] || fail "the next installation left the earlier run's folder $stale"
-python3 tests/art/close_window.py "$pid" 300 || fail "the window could not be closed"
+"${ZEPHLORA_PYTHON:-python3}" tests/art/close_window.py "$pid" 300 || fail "the window could not be closed"
 for _ in $(seq 1 1200); do kill -0 "$pid" 2> /dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2> /dev/null && fail "the program did not end when its window was closed"
 pid=""

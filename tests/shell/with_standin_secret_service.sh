@@ -9,7 +9,7 @@ trap 'rm -rf "$scratch"' EXIT
 export ZEPHLORA_TEST_RECORD="$scratch/record" ZEPHLORA_TEST_RELEASE="$scratch/release"
 # The stand-in writes its ready file once it owns the Secret Service's name; a guard of two minutes.
 inner='
-python3 "$0" "$ZEPHLORA_TEST_RECORD" "$ZEPHLORA_TEST_RELEASE" "$ZEPHLORA_TEST_RECORD.ready" &
+"${ZEPHLORA_PYTHON:-python3}" "$0" "$ZEPHLORA_TEST_RECORD" "$ZEPHLORA_TEST_RELEASE" "$ZEPHLORA_TEST_RECORD.ready" &
 service=$!
 for _ in $(seq 1 1200); do
   [ -e "$ZEPHLORA_TEST_RECORD.ready" ] && break
