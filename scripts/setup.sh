@@ -26,8 +26,9 @@ packages=(
 )
 # Testing: the test framework, clang for the fuzz targets and sanitizers, clang-format, Chromium for the
 # page's browser tests, and a virtual desktop to drive the real window in (Xvfb, a session bus, a keyring,
-# a window manager with the X core fonts it draws with, X tools, the accessibility bus from Python, ImageMagick for screenshots, the emoji font
-# of the rendering checks, the desktop-entry validator, zip tools for the art benchmark).
+# a window manager and the X core fonts it draws with, X tools, the accessibility bus from Python,
+# ImageMagick for screenshots, the emoji font of the rendering checks, the desktop-entry validator, zip
+# tools for the art benchmark).
 test_packages=(
   libgtest-dev libgmock-dev clang libclang-rt-14-dev clang-format chromium
   xvfb xauth xfonts-base dbus dbus-x11 gnome-keyring evilwm xdotool x11-utils imagemagick

@@ -46,6 +46,7 @@ start
 stale=$(wait_for_download_other_than) || fail "the download did not begin"
 kill -KILL "$pid"
 wait "$pid" 2> /dev/null || true
+wait_for_name_released || fail "the killed instance still holds its bus name"
 pid=""
 [ -f "$stale/download.zip" ] || fail "a killed run's scratch folder is expected to stay"
 

@@ -24,6 +24,7 @@ grep -qx 'Native smoke: "Waiting for clipboard export"' "$work/stderr" || fail "
 echo "with a fixture replay: exit 0, smoke-result passed"
 
 rm -f "$work"/replays/* "$work/data/smoke-result"
+wait_for_name_released || fail "the first smoke run's instance still holds its bus name"
 status=0
 ZEPHLORA_DATA="$work/data" timeout 600 "$program" --native-smoke 2> "$work/stderr" || status=$?
 [ "$status" -eq 1 ] || fail "the smoke run with an empty library exited with $status"

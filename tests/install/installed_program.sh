@@ -48,6 +48,7 @@ status=0
 ZEPHLORA_DATA="$work/data" timeout 600 "$prefix/bin/zephlora" --native-smoke 2> "$work/stderr" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program's smoke run exited with $status"
 [ "$(cat "$work/data/smoke-result")" = "passed" ] || fail "the installed program's smoke run did not pass"
+wait_for_name_released || fail "the smoke run's instance still holds its bus name"
 echo "the installed program's smoke run passed (bridge found in lib/zephlora)"
 
 ZEPHLORA_DATA="$work/data" "$prefix/bin/zephlora" > /dev/null 2> "$work/stderr" &

@@ -35,6 +35,7 @@ pid=$!
 "${ZEPHLORA_PYTHON:-python3}" tests/scan/read_page.py "$pid" "$work/expected" 300 || fail "odd names beside the replays and pictures"
 kill "$pid"
 wait "$pid" 2> /dev/null || true
+wait_for_name_released || fail "the first instance still holds its bus name"
 pid=""
 
 # A replay folder whose own name is not UTF-8: the default, as "folder.txt" is gone.

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command on the current display under a minimal window manager (evilwm, without borders, with the
-# X core font "fixed" of xfonts-base for its few labels), which,
-# like a desktop's, carries a window's resize out after the request has returned. The command starts once
-# the manager has announced itself on the display's root window (_NET_SUPPORTING_WM_CHECK), which it does
-# after taking over the management of windows.
+# Runs a command on the current display under a minimal window manager (evilwm, without borders, drawing
+# with the X core font "fixed" of xfonts-base), which, like a desktop's, carries a window's resize out after
+# the request has returned. The command starts once the manager has announced itself on the display's root
+# window (_NET_SUPPORTING_WM_CHECK), which it does after taking over the management of windows.
 # Usage: with_window_manager.sh COMMAND...
 set -uo pipefail
 evilwm --bw 0 -fn fixed >/dev/null 2>&1 &
