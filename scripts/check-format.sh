@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fails, listing the files, when C++ or TypeScript is not formatted as scripts/format.sh would format it.
+# Fails, listing the files, when C++, TypeScript or JavaScript is not formatted as scripts/format.sh would
+# format it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/format-files.sh
@@ -13,6 +14,6 @@ if [ ${#unformatted[@]} -gt 0 ]; then
   status=1
 fi
 npx prettier --log-level warn --check "${page_files[@]}" || status=1
-[ "$status" -eq 0 ] && echo "formatting: C++ and TypeScript as scripts/format.sh leaves them"
+[ "$status" -eq 0 ] && echo "formatting: C++, TypeScript and JavaScript as scripts/format.sh leaves them"
 [ "$status" -eq 0 ] || echo "run scripts/format.sh to format them"
 exit "$status"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formats the C++ (clang-format, .clang-format) and the page's TypeScript and build scripts (Prettier,
+# Formats the C++ (clang-format, .clang-format) and the TypeScript and JavaScript (Prettier,
 # .prettierrc.json) in place. scripts/check-format.sh checks the same without changing anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -30,7 +30,7 @@ logs=build-fuzz/logs
 mkdir -p "$logs"
 scratch=""
 if [ "$ci" = 1 ]; then
-  scratch=$(mktemp -d /tmp/zephlora-fuzz-ci.XXXXXX)
+  scratch=$(mktemp -d -t zephlora-fuzz-ci.XXXXXX)
   trap 'rm -rf "$scratch"' EXIT
 fi
 

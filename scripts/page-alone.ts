@@ -13,12 +13,12 @@ import { extname, join } from "node:path";
 import { parseArgs } from "node:util";
 import { startStandInHost } from "../bench/scan/standInHost";
 import { writeRealisticReplays } from "../tests/fixtures/replays";
+import { chromiumPath } from "./chromium-path";
 import { bundlePage, root } from "./page-bundle.mjs";
 
 const { values } = parseArgs({
   options: { replays: { type: "string", default: "6" }, screenshot: { type: "string" } },
 });
-const chromiumPath = "/usr/bin/chromium";
 const pageDir = join(root, "build", "page-alone");
 const types: Record<string, string> = {
   ".html": "text/html",
@@ -86,7 +86,7 @@ async function main() {
   console.log(`page alone: ${address} (replay folder ${replayFolder}; page built into build/page-alone/)`);
 
   if (values.screenshot) {
-    const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+    const browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--no-sandbox"] });
     try {
       const page = await browser.newPage({ viewport: { width: 1350, height: 806 } });
       page.on("console", (message) => console.log(`page: ${message.text()}`));
@@ -106,15 +106,37 @@ async function main() {
   const flags = [`--user-data-dir=${profile}`, "--no-first-run", "--window-size=1350,806", `--app=${address}`];
   // Chromium refuses to run as root with its sandbox (as in a container or CI).
   if (process.getuid?.() === 0) flags.push("--no-sandbox");
-  const browser = spawn(chromiumPath, flags, { stdio: "ignore" });
-  const stop = (code: number | null) => {
-    if (code) console.error(`Chromium ended with status ${code}`);
-    browser.kill();
+  const browser = spawn(chromiumPath(), flags, { stdio: ["ignore", "ignore", "pipe"] });
+  // What Chromium writes to its standard error, shown only when it fails: the last 64 KiB.
+  let chromiumErrors = "";
+  browser.stderr.setEncoding("utf8");
+  browser.stderr.on("data", (chunk: string) => {
+    chromiumErrors = (chromiumErrors + chunk).slice(-65536);
+  });
+  let stopping = false;
+  browser.on("error", (error) => {
+    console.error(`Chromium could not be started: ${error.message}`);
     cleanUp();
-    process.exit(code ? 1 : 0);
-  };
-  process.on("SIGINT", () => stop(0));
-  browser.on("exit", stop);
+    process.exit(1);
+  });
+  // "close" comes once every Chromium process has let go of its standard error, so none of them writes into
+  // the scratch profile any more: only then does the scratch folder go.
+  browser.on("close", (code, signal) => {
+    cleanUp();
+    if (code && !stopping && !signal) {
+      process.stderr.write(chromiumErrors);
+      console.error(`Chromium ended with status ${code}`);
+      process.exit(1);
+    }
+    process.exit(0);
+  });
+  // Ctrl+C, or the terminal closed: Chromium ends first, then the scratch folder goes (above).
+  for (const name of ["SIGINT", "SIGTERM", "SIGHUP"] as const) {
+    process.on(name, () => {
+      stopping = true;
+      browser.kill("SIGTERM");
+    });
+  }
 }
 
 await main();

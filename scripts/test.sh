@@ -4,8 +4,8 @@
 # unit tests once more built with the sanitizers, and every fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh --tests
+ZEPHLORA_TESTS=ON scripts/build.sh
 npm run --silent typecheck
 scripts/check-format.sh
 npm test

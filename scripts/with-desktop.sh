@@ -2,7 +2,7 @@
 # Runs a command inside a scratch desktop session: Xvfb, a private D-Bus session bus and an unlocked
 # gnome-keyring (the Secret Service), with HOME and the XDG folders in a scratch folder.
 set -euo pipefail
-scratch=$(mktemp -d /tmp/zephlora-desktop.XXXXXX)
+scratch=$(mktemp -d -t zephlora-desktop.XXXXXX)
 # The desktop's document portal may have mounted its file system in the runtime folder; let it go first.
 xvfb=""
 cleanup() {

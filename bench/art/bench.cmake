@@ -2,7 +2,7 @@
 # The first run writes a realistic archive to build/bench-art/ and reuses it afterwards.
 add_executable(bench_art ${CMAKE_CURRENT_LIST_DIR}/art_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_archive.cpp)
 target_link_libraries(bench_art PRIVATE zephlora_core)
-target_include_directories(bench_art PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_include_directories(bench_art PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit ${STB_INCLUDE_DIR})
 target_compile_definitions(bench_art PRIVATE BENCH_ART_DIR="${CMAKE_BINARY_DIR}/bench-art")
 
 # How long the art listing holds up the window's thread, inline as before and as a task:

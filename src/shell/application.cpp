@@ -13,13 +13,28 @@
 namespace zephlora::shell {
 namespace {
 
+/// Whether another process owns the application's name on the session bus (the bus itself answers).
+bool name_has_owner(GDBusConnection* bus, const char* name) {
+  g_autoptr(GVariant) reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", name), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+  if (!reply) return false;
+  gboolean owned = FALSE;
+  g_variant_get(reply, "(b)", &owned);
+  return owned;
+}
+
 /// g_application_register, given at most one second for a running instance to answer. Registering
 /// asks the session bus for the application's name (the bus itself answers), and when another instance
 /// owns it, asks that instance for its actions, which waits for its window thread. After the second
-/// the wait is cancelled and the error is G_IO_ERROR_CANCELLED.
+/// the wait is cancelled and the error is G_IO_ERROR_CANCELLED. Only a running instance's answer is
+/// timed: when no other process owns the name, this is the first instance, and however long a busy bus
+/// takes to give it the name, it registers (else it would end as if it had handed over, with no window).
 bool register_within_a_second(GApplication* application, GError** error) {
-  // The bus connection is made first, without the limit: only the running instance's answer is timed.
+  // The bus connection is made first, without the limit.
   g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  if (!bus || !name_has_owner(bus, g_application_get_application_id(application)))
+    return g_application_register(application, nullptr, error);
   g_autoptr(GCancellable) cancellable = g_cancellable_new();
   std::mutex mutex;
   std::condition_variable finished;

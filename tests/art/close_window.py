@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Closes the running program's window from its own title bar, through the accessibility bus, as a
 screen-reader user would: presses the button named "Close".
 
@@ -6,6 +6,7 @@ Usage: close_window.py PID TIMEOUT_SECONDS"""
 import os
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the tests
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "export"))
 from drive_export import button, find, press  # noqa: E402
 

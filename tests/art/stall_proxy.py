@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """A proxy that accepts every connection and never answers, so a download through it hangs. Writes the
 port it listens on to the file given, then serves until killed.
 

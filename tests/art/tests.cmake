@@ -1,10 +1,8 @@
 # End to end: a card-art download cut short by the program's end leaves no scratch folder for good; a
 # failed installation's reason reaches standard error.
-if(TARGET zephlora)
-  add_test(NAME art.download_cut_short
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/download_cut_short.sh $<TARGET_FILE:zephlora>)
-  set_tests_properties(art.download_cut_short PROPERTIES TIMEOUT 180 RESOURCE_LOCK own_desktop LABELS desktop)
-  add_test(NAME art.install_failure_logged
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_failure_logged.sh $<TARGET_FILE:zephlora>)
-  set_tests_properties(art.install_failure_logged PROPERTIES TIMEOUT 180 RESOURCE_LOCK own_desktop LABELS desktop)
-endif()
+add_test(NAME art.download_cut_short
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/download_cut_short.sh $<TARGET_FILE:zephlora>)
+add_test(NAME art.install_failure_logged
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_failure_logged.sh $<TARGET_FILE:zephlora>)
+set_tests_properties(art.download_cut_short art.install_failure_logged
+                     PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)

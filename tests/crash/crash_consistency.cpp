@@ -126,8 +126,8 @@ Check check_data_folder(const fs::path& data_dir, const std::vector<std::string>
 
 int main(int argc, char** argv) {
   const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
-  char pattern[] = "/tmp/zephlora-crash.XXXXXX";
-  if (::mkdtemp(pattern) == nullptr) return 2;
+  std::string pattern = (fs::temp_directory_path() / "zephlora-crash.XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return 2;
   const fs::path scratch = pattern;
   const fs::path data_dir = scratch / "data";
   fs::create_directories(data_dir / "imports");

@@ -3,4 +3,4 @@ add_executable(crash_consistency ${CMAKE_SOURCE_DIR}/tests/crash/crash_consisten
 target_include_directories(crash_consistency PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 target_link_libraries(crash_consistency PRIVATE zephlora_core)
 add_test(NAME crash_consistency COMMAND crash_consistency 1000)
-set_tests_properties(crash_consistency PROPERTIES LABELS unit TIMEOUT 300)
+set_tests_properties(crash_consistency PROPERTIES LABELS unit TIMEOUT 900)

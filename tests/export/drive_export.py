@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Drives a picture export of the running program through the accessibility bus, as a screen-reader user
 would: presses an export button, then "Save as JPEG…", types the target path into the save dialog and
 saves. Waits until the file exists.
@@ -66,14 +66,30 @@ def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
+def focused(node):
+    return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
+def wait_until(condition, timeout):
+    deadline = time.time() + timeout
+    while not condition():
+        if time.time() >= deadline:
+            return False
+        time.sleep(0.1)
+    return True
+
+
 def open_match_export(pid, timeout):
     row = find(pid, button(lambda name: name.startswith("vs. ")), timeout)
     if row is None:
         return False
     Atspi.Component.grab_focus(row)
-    time.sleep(0.3)
+    # Each key goes once the focus has moved where the one before sent it.
+    if not wait_until(lambda: focused(row), timeout):
+        return False
     key(0xFF09)  # Tab, to the row's export button
-    time.sleep(0.3)
+    if not wait_until(lambda: not focused(row), timeout):
+        return False
     key(0x0020)  # space presses it
     return True
 

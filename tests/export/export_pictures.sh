@@ -21,7 +21,7 @@ pid=$!
 for mode in deck match; do
   target="$work/$mode.jpg" typed="$work/$mode.jpg"
   [ "$mode" = match ] || { target="$pictures/$mode.jpg" typed="$mode.jpg"; }
-  if ! /usr/bin/python3 tests/export/drive_export.py "$pid" "$mode" "$target" 60 "$typed"; then
+  if ! "${ZEPHLORA_PYTHON:-python3}" tests/export/drive_export.py "$pid" "$mode" "$target" 300 "$typed"; then
     cat "$work/program.log"
     exit 1
   fi

@@ -2,7 +2,9 @@
 # Installs the build into a scratch prefix as `cmake --install build --prefix DIR` does for a player, then:
 # the desktop entry passes desktop-file-validate and names the installed executable, the icon and the window
 # class; the installed program finds its bridge in DIR/lib/zephlora (its smoke run passes) and its window
-# carries the icon (_NET_WM_ICON); uninstalling through the install manifest leaves no file behind.
+# carries the icon (_NET_WM_ICON). A second installation into another prefix from the same build folder
+# works beside the first; scripts/uninstall.sh removes each (the first installed first) and leaves neither a
+# file nor the lib/zephlora folder behind, nor touches the other prefix.
 # Usage: installed_program.sh <build folder>
 set -euo pipefail
 build=$1
@@ -19,7 +21,7 @@ fail() {
 
 id=$(sed -n 's/.*application_id = "\([^"]*\)".*/\1/p' src/main/application_id.h)
 prefix="$work/prefix"
-# Installing rewrites the build's install manifest, which a player's own uninstall reads: keep theirs.
+# Installing rewrites the build folder's install manifest: what was there is put back afterwards.
 manifest="$build/install_manifest.txt"
 if [ -f "$manifest" ]; then
   cp "$manifest" "$work/players-manifest.txt"
@@ -43,15 +45,16 @@ echo "desktop-file-validate: no remarks; Exec names the installed executable"
 
 npx tsx tests/fixtures/replays.ts "$work/replays" 1 > /dev/null
 status=0
-ZEPHLORA_DATA="$work/data" timeout 120 "$prefix/bin/zephlora" --native-smoke 2> "$work/stderr" || status=$?
+ZEPHLORA_DATA="$work/data" timeout 600 "$prefix/bin/zephlora" --native-smoke 2> "$work/stderr" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program's smoke run exited with $status"
 [ "$(cat "$work/data/smoke-result")" = "passed" ] || fail "the installed program's smoke run did not pass"
+wait_for_name_released || fail "the smoke run's instance still holds its bus name"
 echo "the installed program's smoke run passed (bridge found in lib/zephlora)"
 
 ZEPHLORA_DATA="$work/data" "$prefix/bin/zephlora" > /dev/null 2> "$work/stderr" &
 pid=$!
 window=""
-for _ in $(seq 1 60); do
+for _ in $(seq 1 240); do
   window=$(xdotool search --onlyvisible --pid "$pid" --name '^zephlora$' 2> /dev/null | head -n 1) && [ -n "$window" ] && break
   kill -0 "$pid" 2> /dev/null || fail "the installed program ended before showing its window"
   sleep 0.5
@@ -70,7 +73,14 @@ kill "$pid"
 wait "$pid" 2> /dev/null || true
 pid=""
 
-xargs -d '\n' rm -f < "$manifest"
+other="$work/other-prefix"
+cmake --install "$build" --prefix "$other" > "$work/install.log" || { cat "$work/install.log"; fail "the second cmake --install failed"; }
+scripts/uninstall.sh "$prefix" > "$work/uninstall.log" || { cat "$work/uninstall.log"; fail "scripts/uninstall.sh failed"; }
 left=$(find "$prefix" -type f)
 [ -z "$left" ] || fail "files left after uninstalling: $left"
-echo "uninstalled through install_manifest.txt: no file left"
+[ ! -e "$prefix/lib/zephlora" ] || fail "lib/zephlora is left after uninstalling"
+[ -f "$other/bin/zephlora" ] && [ -f "$other/lib/zephlora/zephlora-bridge.so" ] || fail "uninstalling one prefix touched the other"
+scripts/uninstall.sh "$other" > "$work/uninstall.log" || { cat "$work/uninstall.log"; fail "scripts/uninstall.sh failed"; }
+left=$(find "$other" -type f)
+[ -z "$left" ] && [ ! -e "$other/lib/zephlora" ] || fail "left after uninstalling the second prefix: $left"
+echo "two prefixes installed from one build and uninstalled with scripts/uninstall.sh: no file and no lib/zephlora left"

@@ -4,13 +4,13 @@
 # naming the missing module and where it was looked for, before any window. Needs no display.
 set -euo pipefail
 program=$1
-work=$(mktemp -d /tmp/zephlora-moved.XXXXXX)
+work=$(mktemp -d -t zephlora-moved.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/data"
 cp "$program" "$work/bin/zephlora"
 
 status=0
-ZEPHLORA_DATA="$work/data" timeout 30 "$work/bin/zephlora" > "$work/stdout" 2> "$work/stderr" || status=$?
+ZEPHLORA_DATA="$work/data" timeout 300 "$work/bin/zephlora" > "$work/stdout" 2> "$work/stderr" || status=$?
 expected="Run zephlora: The bridge extension zephlora-bridge.so is missing; looked in $work/bin/web-extensions and $work/lib/zephlora"
 if [ "$status" -ne 101 ] || [ "$(cat "$work/stderr")" != "$expected" ]; then
   echo "FAILED: exit $status, standard error:"

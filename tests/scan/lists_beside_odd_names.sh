@@ -32,9 +32,10 @@ cp "$work/replays/drafted-2.reply" "$work/data/imports/"$'\xfe'"/r.reply"
 
 ZEPHLORA_DATA="$work/data" "$program" > "$work/program.log" 2>&1 &
 pid=$!
-/usr/bin/python3 tests/scan/read_page.py "$pid" "$work/expected" 60 || fail "odd names beside the replays and pictures"
+"${ZEPHLORA_PYTHON:-python3}" tests/scan/read_page.py "$pid" "$work/expected" 300 || fail "odd names beside the replays and pictures"
 kill "$pid"
 wait "$pid" 2> /dev/null || true
+wait_for_name_released || fail "the first instance still holds its bus name"
 pid=""
 
 # A replay folder whose own name is not UTF-8: the default, as "folder.txt" is gone.
@@ -45,4 +46,4 @@ odd_base="$work/pf-"$'\xe9'
 mkdir -p "$odd_base/Steam/steamapps/common/Kestrava Digital/replay"
 env ZEPHLORA_DATA="$work/data" "ProgramFiles(x86)=$odd_base" "$program" > "$work/program.log" 2>&1 &
 pid=$!
-/usr/bin/python3 tests/scan/read_page.py "$pid" "$work/expected" 60 || fail "a replay folder whose name is not UTF-8"
+"${ZEPHLORA_PYTHON:-python3}" tests/scan/read_page.py "$pid" "$work/expected" 300 || fail "a replay folder whose name is not UTF-8"

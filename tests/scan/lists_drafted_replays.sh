@@ -15,13 +15,13 @@ npx tsx tests/scan/writeFixtures.ts "$work/replays" initial > "$work/expected"
 ZEPHLORA_DATA="$work/data" "$program" > "$work/program.log" 2>&1 &
 pid=$!
 
-if ! /usr/bin/python3 tests/scan/read_page.py "$pid" "$work/expected" 60; then
+if ! "${ZEPHLORA_PYTHON:-python3}" tests/scan/read_page.py "$pid" "$work/expected" 300; then
   cat "$work/program.log"
   exit 1
 fi
 
 npx tsx tests/scan/writeFixtures.ts "$work/replays" later > "$work/expected"
-if ! /usr/bin/python3 tests/scan/read_page.py "$pid" "$work/expected" 30; then
+if ! "${ZEPHLORA_PYTHON:-python3}" tests/scan/read_page.py "$pid" "$work/expected" 300; then
   cat "$work/program.log"
   exit 1
 fi

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Reads a running program's page through the accessibility bus (AT-SPI), the way a screen reader does,
 and waits until it shows exactly the expected drafted matches: one goddess combination whose win-loss
 text is the expected one, and one history row ("vs. ...") per drafted match.

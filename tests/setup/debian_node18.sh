@@ -7,7 +7,7 @@
 # Node loads some of its built-in modules from /usr/share/nodejs, which a private mount namespace provides.
 set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d /tmp/zephlora-node18.XXXXXX)
+scratch=$(mktemp -d -t zephlora-node18.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 
 debian_node() { apt-cache madison nodejs | awk '$3 ~ /^18\./ { print $3; exit }'; }

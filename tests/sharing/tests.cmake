@@ -5,4 +5,4 @@ target_include_directories(zephlora_keyring_tests PRIVATE ${CMAKE_SOURCE_DIR}/te
 target_link_libraries(zephlora_keyring_tests PRIVATE zephlora_core GTest::gtest)
 add_test(NAME sharing_key_keyring
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-desktop.sh $<TARGET_FILE:zephlora_keyring_tests>)
-set_tests_properties(sharing_key_keyring PROPERTIES TIMEOUT 120 RESOURCE_LOCK own_desktop LABELS desktop)
+set_tests_properties(sharing_key_keyring PROPERTIES TIMEOUT 600 RESOURCE_LOCK own_desktop LABELS desktop)

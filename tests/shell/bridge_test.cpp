@@ -1,25 +1,29 @@
 // Loads a small test page into the shell layer's real window and bridge; the page calls commands (a JSON
 // reply, raw bytes, a failure text, an unknown command, replies from worker threads), receives a host
 // event (after a malformed one) and the files of a real drag from another window, fetches granted and
-// refused assets, and reports every failed check back.
+// refused assets, tries to navigate away, and reports every failed check back.
 #include <fcntl.h>
 #include <glib.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "main/console_line.h"
 #include "main/zoom.h"
+#include "scratch_run.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/web_context.h"
@@ -35,9 +39,7 @@ struct Fixture {
   fs::path root;
   fs::path granted, spaced, secret, link;
 
-  Fixture() {
-    char pattern[] = "/tmp/zephlora-bridge-test.XXXXXX";
-    root = g_mkdtemp(pattern);
+  explicit Fixture(fs::path scratch) : root(std::move(scratch)) {
     fs::create_directories(root / "art");
     granted = root / "art" / "granted.png";
     spaced = root / "art" / "a b#c%.png";
@@ -52,12 +54,35 @@ struct Fixture {
     std::ofstream(root / "bytes.bin", std::ios::binary) << bytes;
     std::ofstream(root / "empty.bin", std::ios::binary).flush();
   }
-  ~Fixture() { fs::remove_all(root); }
 };
+
+/// The values `later` has answered, so that one call can wait to answer until another has.
+struct Answered {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::set<int> values;
+};
+
+Answered& answered() {
+  static Answered instance;
+  return instance;
+}
 
 void offer_dragged_files(GtkWidget*, GdkDragContext*, GtkSelectionData* selection, guint, guint, gpointer) {
   const char* uris[] = {"file:///tmp/a%20b.reply", "file:///tmp/c.reply", nullptr};
   gtk_selection_data_set_uris(selection, const_cast<gchar**>(uris));
+}
+
+/// Drags from the source window onto the page with the X server's test input, as a player's mouse would.
+void drag_onto_page() {
+  const char* command =
+      "xdotool mousemove 1600 200 sleep 0.2 mousedown 1 sleep 0.1 mousemove 1580 220 sleep 0.1 mousemove 1200 400 "
+      "sleep 0.1 mousemove 700 400 sleep 0.3 mousemove 705 405 sleep 0.3 mouseup 1";
+  GError* error = nullptr;
+  if (!g_spawn_command_line_async(command, &error)) {
+    std::fprintf(stderr, "xdotool: %s\n", error->message);
+    g_error_free(error);
+  }
 }
 
 /// A small window that offers two files for dragging, as a file manager would.
@@ -71,20 +96,14 @@ GtkWidget* drag_source_window() {
   GtkTargetEntry target = {const_cast<char*>("text/uri-list"), 0, 0};
   gtk_drag_source_set(area, GDK_BUTTON1_MASK, &target, 1, GDK_ACTION_COPY);
   g_signal_connect(area, "drag-data-get", G_CALLBACK(offer_dragged_files), nullptr);
+  // The pointer goes there once the display has mapped the window.
+  g_signal_connect(window, "map-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
+                     drag_onto_page();
+                     return FALSE;
+                   }),
+                   nullptr);
   gtk_widget_show_all(window);
   return window;
-}
-
-/// Drags from the source window onto the page with the X server's test input, as a player's mouse would.
-void drag_onto_page() {
-  const char* command =
-      "xdotool mousemove 1600 200 sleep 0.2 mousedown 1 sleep 0.1 mousemove 1580 220 sleep 0.1 mousemove 1200 400 "
-      "sleep 0.1 mousemove 700 400 sleep 0.3 mousemove 705 405 sleep 0.3 mouseup 1";
-  GError* error = nullptr;
-  if (!g_spawn_command_line_async(command, &error)) {
-    std::fprintf(stderr, "xdotool: %s\n", error->message);
-    g_error_free(error);
-  }
 }
 
 Reply raw_file(const fs::path& file) {
@@ -148,11 +167,17 @@ bool dispatch(const Fixture& fixture, shell::Application& application, Request r
   } else if (request.command == "fail") {
     respond(Failure{"Unknown replay"});
   } else if (request.command == "later") {
+    // Answered from a thread of its own; with "after", only once that value has been answered.
     int value = arguments.at("value").get<int>();
-    int delay = arguments.at("delay").get<int>();
-    std::thread([respond, value, delay] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    std::optional<int> after;
+    if (arguments.contains("after")) after = arguments.at("after").get<int>();
+    std::thread([respond, value, after] {
+      Answered& record = answered();
+      std::unique_lock lock(record.mutex);
+      if (after) record.changed.wait(lock, [&] { return record.values.contains(*after); });
       respond(nlohmann::json(value));
+      record.values.insert(value);
+      record.changed.notify_all();
     }).detach();
   } else if (request.command == "files") {
     respond(nlohmann::json{{"granted", fixture.granted.string()},
@@ -166,9 +191,37 @@ bool dispatch(const Fixture& fixture, shell::Application& application, Request r
   return true;
 }
 
-}  // namespace
+/// Navigations the page asks for and loads the view starts, seen from the host.
+struct NavigationWatch {
+  shell::Application* application = nullptr;
+  std::vector<std::string> foreign_loads;  // loads started for an address that is not the page's
+};
 
-int main(int argc, char** argv) {
+/// Tells the page once the window has decided on a navigation away from it ("decide-policy" runs the
+/// window's own handler; this hook sees every emission and answers after it).
+gboolean note_navigation(GSignalInvocationHint*, guint, const GValue* parameters, gpointer data) {
+  if (g_value_get_enum(&parameters[2]) != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return TRUE;
+  auto* decision = WEBKIT_NAVIGATION_POLICY_DECISION(g_value_get_object(&parameters[1]));
+  WebKitURIRequest* request =
+      webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(decision));
+  const std::string uri = webkit_uri_request_get_uri(request);
+  if (uri.rfind("https://example.invalid/", 0) != 0) return TRUE;
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        static_cast<NavigationWatch*>(data)->application->services().emit("navigation-decided", nullptr);
+        return G_SOURCE_REMOVE;
+      },
+      data);
+  return TRUE;
+}
+
+void note_load_start(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  const char* uri = webkit_web_view_get_uri(view);
+  if (event == WEBKIT_LOAD_STARTED && uri && std::string(uri).rfind("https://example.invalid", 0) == 0)
+    static_cast<NavigationWatch*>(data)->foreign_loads.push_back(uri);
+}
+
+int run_bridge_test(int argc, char** argv, const fs::path& scratch) {
   // --profile DIR keeps the web view's profile there; --expect-kept wants the mark an earlier run left.
   std::string profile;
   bool expect_kept = false;
@@ -187,7 +240,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Fixture fixture;
+  Fixture fixture(scratch);
   auto context = shell::assemble_app_context();
   if (!context.ok()) {
     std::fprintf(stderr, "FAILED: %s\n", context.error().c_str());
@@ -200,6 +253,10 @@ int main(int argc, char** argv) {
   std::size_t reported_failures = 0;
   shell::Application application("org.kestrava.tracker.bridgetest" + std::to_string(::getpid()));
   application.set_web_context_options(web);
+  NavigationWatch navigation{&application, {}};
+  g_type_class_ref(WEBKIT_TYPE_WEB_VIEW);
+  g_signal_add_emission_hook(g_signal_lookup("decide-policy", WEBKIT_TYPE_WEB_VIEW), 0, note_navigation, &navigation,
+                             nullptr);
   application.set_dispatcher([&](Request request, Responder respond) {
     return dispatch(fixture, application, std::move(request), std::move(respond));
   });
@@ -220,17 +277,8 @@ int main(int argc, char** argv) {
                                            nullptr, nullptr);
       app.services().emit("ping", nlohmann::json::parse(payload));
     });
-    app.listen("want-drop", [&](const std::string&) {
-      drag_source_window();
-      // Give the source window a moment to be mapped before the pointer goes there.
-      g_timeout_add(
-          300,
-          [](gpointer) -> gboolean {
-            drag_onto_page();
-            return G_SOURCE_REMOVE;
-          },
-          nullptr);
-    });
+    app.listen("want-drop", [&](const std::string&) { drag_source_window(); });
+    g_signal_connect(app.main_window()->view(), "load-changed", G_CALLBACK(note_load_start), &navigation);
     app.listen_once("result", [&](const std::string& payload) {
       auto result = nlohmann::json::parse(payload);
       auto failures = result.at("failures");
@@ -240,6 +288,7 @@ int main(int argc, char** argv) {
           {"error", "bridge console: first line\nsecond line"},
           {"warning", "bridge console: a warning"},
           {"error", "Error: bridge console: an error object"}};
+      for (const auto& uri : navigation.foreign_loads) failures.push_back("the window started to load " + uri);
       for (const auto& message : expected_console) {
         if (std::ranges::find(console, message) == console.end())
           failures.push_back("the console message \"" + message.second + "\" did not reach the host");
@@ -250,10 +299,11 @@ int main(int argc, char** argv) {
       // The page closes the window next, which ends the run.
     });
   });
+  // A guard against a page that never reports, far beyond the few seconds the checks take.
   g_timeout_add_seconds(
-      60,
+      600,
       [](gpointer data) -> gboolean {
-        std::fprintf(stderr, "FAILED: the test page did not report within 60 s\n");
+        std::fprintf(stderr, "FAILED: the test page did not report within 600 s\n");
         static_cast<shell::Application*>(data)->exit(1);
         return G_SOURCE_REMOVE;
       },
@@ -273,4 +323,11 @@ int main(int argc, char** argv) {
   // End the way zephlora ends (no static destructors), so the profile test sees what the program keeps.
   std::fflush(nullptr);
   std::_Exit(reported_failures == 0 ? 0 : 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const fs::path scratch = shell::testing::make_scratch_folder("zephlora-bridge-test.XXXXXX");
+  return shell::testing::run_then_remove(scratch, [&] { return run_bridge_test(argc, argv, scratch); });
 }

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Waits until the running program's page is live: its title bar's "Close" button can be read through the
 accessibility bus, which only a running page process serves.
 

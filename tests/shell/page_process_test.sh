@@ -72,13 +72,13 @@ await_exit() {
 
 # 1. Killed once: the page comes back, live, and its close button ends the program with 0.
 start
-/usr/bin/python3 tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
+"${ZEPHLORA_PYTHON:-python3}" tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
 first=$(web_process_other_than)
 [ -n "$first" ] || fail "the program has no web process"
 kill -KILL "$first"
 await reloaded || fail "no line said the page is loaded again"
 await has_web_process_other_than "$first" || fail "no new web process started"
-/usr/bin/python3 tests/art/close_window.py "$pid" 120 || fail "the reloaded page cannot be closed"
+"${ZEPHLORA_PYTHON:-python3}" tests/art/close_window.py "$pid" 120 || fail "the reloaded page cannot be closed"
 await_exit
 [ "$status" = 0 ] || fail "closing the reloaded page ended the program with $status, not 0"
 [ "$(reload_lines)" -eq 1 ] || fail "the page was loaded again $(reload_lines) times, not once"
@@ -87,12 +87,12 @@ echo "killed once: the page was loaded again and its close button ended the prog
 # 2. Killed, then its reload killed too: the fatal exit 101 with its line. Each process is killed once its
 # page is live: WebKit itself aborts the program when a web process dies before it has finished starting.
 start
-/usr/bin/python3 tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
+"${ZEPHLORA_PYTHON:-python3}" tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
 first=$(web_process_other_than)
 kill -KILL "$first"
 await reloaded || fail "no line said the page is loaded again"
 await has_web_process_other_than "$first" || fail "no new web process started"
-/usr/bin/python3 tests/shell/page_is_live.py "$pid" 120 || fail "the reloaded page did not come up"
+"${ZEPHLORA_PYTHON:-python3}" tests/shell/page_is_live.py "$pid" 120 || fail "the reloaded page did not come up"
 second=$(web_process_other_than "$first")
 [ -n "$second" ] || fail "the reloaded page has no web process"
 kill -KILL "$second"

@@ -24,6 +24,7 @@
 #include "main/commands.h"
 #include "main/png_codec.h"
 #include "main/worker_pool.h"
+#include "scratch_run.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "test_web_context.h"
@@ -40,12 +41,14 @@ std::string read_text(const fs::path& file) {
   return text.str();
 }
 
-/// A default web browser that stays open for 15 s, registered as the desktop's handler of https
-/// addresses in the user's own XDG folders; it writes the address it was given to `record`.
-void install_standin_browser(const fs::path& root, const fs::path& record) {
+/// A default web browser that stays open until `release` exists (or this test's process has ended),
+/// registered as the desktop's handler of https addresses in the user's own XDG folders; it writes the
+/// address it was given to `record`.
+void install_standin_browser(const fs::path& root, const fs::path& record, const fs::path& release) {
   const fs::path script = root / "standin-browser.sh";
-  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record.string() << ".part'\nmv '" << record.string()
-                        << ".part' '" << record.string() << "'\nexec sleep 15 >/dev/null 2>&1\n";
+  std::ofstream(script) << "#!/bin/sh\nexec >/dev/null 2>&1\nprintf '%s' \"$1\" > '" << record.string()
+                        << ".part'\nmv '" << record.string() << ".part' '" << record.string() << "'\nwhile [ ! -e '"
+                        << release.string() << "' ] && kill -0 " << ::getpid() << "; do sleep 0.1; done\n";
   fs::permissions(script, fs::perms::owner_all);
   const fs::path applications = fs::path(g_get_user_data_dir()) / "applications";
   fs::create_directories(applications);
@@ -246,24 +249,16 @@ int second_launch(const std::string& id, const fs::path& root) {
   return status.ok() ? *status : 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "second-launch") return second_launch(argv[2], argv[3]);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s link|sharing|pool|zoom|art\n", argv[0]);
-    return 2;
-  }
-  char pattern[] = "/tmp/zephlora-responsive-test.XXXXXX";
+int run_scenario(const std::string& name, const fs::path& scratch) {
   Scenario scenario;
-  scenario.name = argv[1];
-  scenario.root = g_mkdtemp(pattern);
+  scenario.name = name;
+  scenario.root = scratch;
   scenario.record = scenario.root / "record";
   scenario.release = scenario.root / "release";
   // A stand-in Secret Service started by the test script reads these two paths.
   if (const char* record = g_getenv("ZEPHLORA_TEST_RECORD")) scenario.record = record;
   if (const char* release = g_getenv("ZEPHLORA_TEST_RELEASE")) scenario.release = release;
-  if (scenario.name == "link") install_standin_browser(scenario.root, scenario.record);
+  if (scenario.name == "link") install_standin_browser(scenario.root, scenario.record, scenario.release);
   if (scenario.name == "art") make_image_folder(scenario);
   scenario.application_id = "org.kestrava.tracker.responsivetest" + std::to_string(::getpid());
 
@@ -306,18 +301,17 @@ int main(int argc, char** argv) {
       app.exit(failures == 0 ? 0 : 1);
     });
   });
+  // A guard against a page that never reports, far beyond the seconds a scenario takes.
   g_timeout_add_seconds(
-      90,
+      600,
       [](gpointer data) -> gboolean {
-        std::fprintf(stderr, "FAILED: the test page did not report within 90 s\n");
+        std::fprintf(stderr, "FAILED: the test page did not report within 600 s\n");
         static_cast<shell::Application*>(data)->exit(1);
         return G_SOURCE_REMOVE;
       },
       application);
 
   auto status = application->run(std::move(context).value(), "shell_responsive_test");
-  std::error_code ignored;
-  fs::remove_all(scenario.root, ignored);
   if (!status.ok()) {
     std::fprintf(stderr, "FAILED: %s\n", status.error().c_str());
     std::_Exit(1);
@@ -326,4 +320,17 @@ int main(int argc, char** argv) {
   // Dialogs, the stand-in browser's launch and worker tasks may still be about: end without destructors.
   std::fflush(nullptr);
   std::_Exit(*status != 0 ? *status : (failures == 0 ? 0 : 1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "second-launch") return second_launch(argv[2], argv[3]);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s link|sharing|pool|zoom|art\n", argv[0]);
+    return 2;
+  }
+  const std::string name = argv[1];
+  const fs::path scratch = shell::testing::make_scratch_folder("zephlora-responsive-test.XXXXXX");
+  return shell::testing::run_then_remove(scratch, [&] { return run_scenario(name, scratch); });
 }

@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """A stand-in Secret Service (org.freedesktop.secrets) on the session bus, for the responsive-window test.
 
 The first search is held until the RELEASE file exists and then finds nothing. A later search finds one

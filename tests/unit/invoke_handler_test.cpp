@@ -89,7 +89,7 @@ struct Answers {
   }
   void wait_for(std::size_t count) {
     std::unique_lock lock(mutex);
-    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return replies.size() >= count; }));
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::minutes(2), [&] { return replies.size() >= count; }));
   }
 };
 
@@ -123,7 +123,7 @@ TEST(Dispatch, SeveralTasksOfOneCommandRunAtOnce) {
          std::unique_lock lock(mutex);
          ++started;
          all_started.notify_all();
-         bool met = all_started.wait_for(lock, std::chrono::seconds(10), [&] { return started == 3; });
+         bool met = all_started.wait_for(lock, std::chrono::minutes(2), [&] { return started == 3; });
          return nlohmann::json(met);
        }}};
   Answers answers;

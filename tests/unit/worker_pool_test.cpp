@@ -27,21 +27,21 @@ TEST(WorkerPool, TasksWaitingInRunBlockingDoNotHoldThePoolsThreads) {
 
   std::promise<void> ran;
   spawn_task([&] { ran.set_value(); });
-  EXPECT_EQ(ran.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  for (int tick = 0; tick < 1000 && started.load() < waiting; ++tick)
+  EXPECT_EQ(ran.get_future().wait_for(std::chrono::minutes(2)), std::future_status::ready);
+  for (int tick = 0; tick < 12000 && started.load() < waiting; ++tick)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(started.load(), waiting);  // every waiting task got a thread of its own
   EXPECT_EQ(finished.load(), 0u);
 
   release.set_value();
-  for (int tick = 0; tick < 1000 && finished.load() < waiting; ++tick)
+  for (int tick = 0; tick < 12000 && finished.load() < waiting; ++tick)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(finished.load(), waiting);
 
   // The pool keeps serving afterwards.
   std::promise<void> later;
   spawn_task([&] { later.set_value(); });
-  EXPECT_EQ(later.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(later.get_future().wait_for(std::chrono::minutes(2)), std::future_status::ready);
 }
 
 TEST(WorkerPool, RunBlockingOffThePoolRunsTheJobInPlace) {

@@ -5,6 +5,7 @@ import { join } from "node:path";
 import { chromium, type Browser, type Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { buildGame } from "../../web/worker/buildGame";
+import { chromiumPath } from "../../scripts/chromium-path";
 import { encodeReplay, realisticMatch } from "../fixtures/replays";
 
 const root = join(__dirname, "../..");
@@ -20,11 +21,10 @@ let page: Page;
 
 beforeAll(async () => {
   if (!existsSync(workerScript)) throw new Error("out/worker.js is missing: run `npm run build` first");
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox"],
-  });
+  // No time limits of Playwright's own: the test time-out (minutes) is the guard.
+  browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--no-sandbox"], timeout: 0 });
   const context = await browser.newContext();
+  context.setDefaultTimeout(0);
   await context.route(`${origin}/**`, async (route) => {
     const path = new URL(route.request().url()).pathname;
     if (path === "/worker.js")
@@ -35,7 +35,7 @@ beforeAll(async () => {
   });
   page = await context.newPage();
   await page.goto(`${origin}/`);
-}, 60_000);
+});
 
 afterAll(async () => {
   await browser?.close();
@@ -67,5 +67,5 @@ describe("decoder worker in a browser", () => {
       { reply: { error: "Error: Invalid container size" }, transferred: true },
       { reply: expected, transferred: true },
     ]);
-  }, 60_000);
+  });
 });

@@ -21,7 +21,7 @@ fail() {
   cat "$work/program.log"
   exit 1
 }
-buttons() { /usr/bin/python3 "$root/tests/window/page_buttons.py" "$@"; }
+buttons() { "${ZEPHLORA_PYTHON:-python3}" "$root/tests/window/page_buttons.py" "$@"; }
 
 # Sharing not yet answered, and a settings file that cannot be replaced; an empty picture folder, so no
 # card-art download starts.

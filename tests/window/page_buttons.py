@@ -1,4 +1,4 @@
-#!/usr/bin/python3
+#!/usr/bin/env python3
 """Finds a button of the running program's page by its exact name through the accessibility bus, as a
 screen-reader user would, and either presses it or only waits until it is shown.
 

@@ -1,6 +1,6 @@
 // Damaged replays: the decoder answers each with a record or one failure text, never an exception.
 import fc from "fast-check";
-import { describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { action, actionRecords, encodeReplay, header, realisticMatch, type Plain } from "../../tests/fixtures/replays";
 import { buildGame } from "./buildGame";
 import { handleRequest } from "./handleRequest";
@@ -83,25 +83,29 @@ describe("damaged replays", () => {
   });
 });
 
-// Crafted replays that would take quadratic or exponential time with a naive engine must still finish
-// (the test time-out is the guard; nothing here measures time).
+/// 100,000 announced cards, then 100,000 ends that name no scope, then one card played.
+function crowdedStack(): Uint8Array {
+  const count = 100_000;
+  const actions: Plain[] = [];
+  for (let card = 1; card <= count; card++) actions.push(action(205, { payload: { CardId: card, UserId: 1 } }));
+  for (let n = 0; n < count; n++) actions.push(action(202, { payload: { AttackId: n } }));
+  actions.push(action(206, { payload: { CardId: 1, UserId: 1 } }));
+  return encodeReplay(
+    header({ LocalPlayerId: 1, InitData: { AllCardsData: { "1": "na_k_o_n_1" } }, Records: actionRecords(actions) }),
+  );
+}
+
+// Crafted replays that would take quadratic or exponential time with a naive engine must still finish.
+// The guard is the test time-out (minutes, see vitest.config.ts), far beyond the seconds a linear engine
+// takes even on a busy machine; nothing here measures time, and the fixtures are built before the test.
 describe("crafted replays", () => {
+  let crowded: Uint8Array;
+  beforeAll(() => {
+    crowded = crowdedStack();
+  });
+
   it("a stack of 100,000 announced cards and 100,000 ends that name no scope", () => {
-    const count = 100_000;
-    const actions: Plain[] = [];
-    for (let card = 1; card <= count; card++) actions.push(action(205, { payload: { CardId: card, UserId: 1 } }));
-    for (let n = 0; n < count; n++) actions.push(action(202, { payload: { AttackId: n } }));
-    actions.push(action(206, { payload: { CardId: 1, UserId: 1 } }));
-    const result = buildGame(
-      encodeReplay(
-        header({
-          LocalPlayerId: 1,
-          InitData: { AllCardsData: { "1": "na_k_o_n_1" } },
-          Records: actionRecords(actions),
-        }),
-      ),
-      "H",
-    );
+    const result = buildGame(crowded, "H");
     expect("game" in result && result.game.Cards).toEqual([[0, "na_k_o_n_1", 0, 0, 1, 0]]);
   });
 

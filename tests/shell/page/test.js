@@ -34,8 +34,15 @@ function checkBytes(name, buffer, length) {
 
 async function commandChecks() {
   const echoed = await shell.invoke("echo", { text: "h\u00e9llo \u2713", n: 5, list: [1, null, true] });
-  check("json reply", echoed && echoed.got && echoed.got.text === "h\u00e9llo \u2713" && echoed.got.n === 5 &&
-        JSON.stringify(echoed.got.list) === "[1,null,true]", JSON.stringify(echoed));
+  check(
+    "json reply",
+    echoed &&
+      echoed.got &&
+      echoed.got.text === "h\u00e9llo \u2713" &&
+      echoed.got.n === 5 &&
+      JSON.stringify(echoed.got.list) === "[1,null,true]",
+    JSON.stringify(echoed),
+  );
 
   const bare = await shell.invoke("echo");
   check("a call without arguments sends an empty object", JSON.stringify(bare) === '{"got":{}}', JSON.stringify(bare));
@@ -61,11 +68,12 @@ async function commandChecks() {
   const unknown = await rejectionOf(shell.invoke("Echo"));
   check("unknown command", unknown.rejected === "Command Echo not found", JSON.stringify(unknown));
 
-  // Answered from another thread, in the order the host finishes them.
+  // Answered from other threads, in the order the host finishes them: the first call answers only once
+  // the second has.
   const order = [];
   await Promise.all([
-    shell.invoke("later", { value: 1, delay: 200 }).then((v) => order.push(v)),
-    shell.invoke("later", { value: 2, delay: 10 }).then((v) => order.push(v)),
+    shell.invoke("later", { value: 1, after: 2 }).then((v) => order.push(v)),
+    shell.invoke("later", { value: 2 }).then((v) => order.push(v)),
   ]);
   check("replies from worker threads arrive as they finish", JSON.stringify(order) === "[2,1]", JSON.stringify(order));
 }
@@ -77,9 +85,9 @@ async function eventChecks() {
       resolve(event.payload);
     });
   });
-  await shell.emit("want-ping", { n: 3, text: "\u00e9\"\\" });
+  await shell.emit("want-ping", { n: 3, text: '\u00e9"\\' });
   const payload = await ping;
-  check("host event", payload && payload.n === 3 && payload.text === "\u00e9\"\\", JSON.stringify(payload));
+  check("host event", payload && payload.n === 3 && payload.text === '\u00e9"\\', JSON.stringify(payload));
 
   const dropped = new Promise((resolve) => {
     const stop = shell.onDragDropEvent((event) => {
@@ -88,10 +96,14 @@ async function eventChecks() {
     });
   });
   await shell.emit("want-drop", null);
-  const noDrop = new Promise((resolve) => setTimeout(() => resolve("no drop event within 10 s"), 10000));
+  // A guard far beyond the second a drag takes, so that a lost drop fails this check, not the whole run.
+  const noDrop = new Promise((resolve) => setTimeout(() => resolve("no drop event within 120 s"), 120000));
   const drop = await Promise.race([dropped, noDrop]);
-  check("drop event", drop && drop.type === "drop" && JSON.stringify(drop.paths) === '["/tmp/a b.reply","/tmp/c.reply"]',
-        JSON.stringify(drop));
+  check(
+    "drop event",
+    drop && drop.type === "drop" && JSON.stringify(drop.paths) === '["/tmp/a b.reply","/tmp/c.reply"]',
+    JSON.stringify(drop),
+  );
 }
 
 async function status(url) {
@@ -126,9 +138,9 @@ async function assetChecks() {
 }
 
 async function windowState(expected) {
-  // The window takes its new size when the display server has configured it: wait up to 3 s.
+  // The window takes its new size when the display server has configured it: wait up to 120 s.
   let state;
-  for (let attempt = 0; attempt < 30; attempt++) {
+  for (let attempt = 0; attempt < 1200; attempt++) {
     state = await shell.invoke("window_state");
     if (state.width === expected.width && state.height === expected.height) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
@@ -138,14 +150,20 @@ async function windowState(expected) {
 
 async function zoomChecks() {
   const start = await shell.invoke("window_state");
-  check("the window starts at its designed size", start.width === 1350 && start.height === 806 && start.zoom === 1,
-        JSON.stringify(start));
+  check(
+    "the window starts at its designed size",
+    start.width === 1350 && start.height === 806 && start.zoom === 1,
+    JSON.stringify(start),
+  );
   check("the display's work area", start.workWidth === 1920 && start.workHeight === 1080, JSON.stringify(start));
 
   check("zoom 125", (await shell.invoke("zoom", { value: 125 })) === null);
   const zoomed = await windowState({ width: 1688, height: 1008 });
-  check("zoom 125 scales the page and the window", zoomed.zoom === 1.25 && zoomed.width === 1688 &&
-        zoomed.height === 1008, JSON.stringify(zoomed));
+  check(
+    "zoom 125 scales the page and the window",
+    zoomed.zoom === 1.25 && zoomed.width === 1688 && zoomed.height === 1008,
+    JSON.stringify(zoomed),
+  );
   check("the page keeps its designed width", Math.abs(innerWidth - 1350) <= 1, innerWidth);
 
   const invalid = await rejectionOf(shell.invoke("zoom", { value: 80 }));
@@ -153,14 +171,20 @@ async function zoomChecks() {
 
   await shell.invoke("zoom", { value: 100 });
   const back = await windowState({ width: 1350, height: 806 });
-  check("zoom 100 restores the designed size", back.zoom === 1 && back.width === 1350 && back.height === 806,
-        JSON.stringify(back));
+  check(
+    "zoom 100 restores the designed size",
+    back.zoom === 1 && back.width === 1350 && back.height === 806,
+    JSON.stringify(back),
+  );
 }
 
 async function clipboardCheck() {
   const back = await shell.invoke("clipboard");
-  check("a picture on the clipboard", back && back.width === 2 && back.height === 1 &&
-        JSON.stringify(back.first) === "[255,0,0]", JSON.stringify(back));
+  check(
+    "a picture on the clipboard",
+    back && back.width === 2 && back.height === 1 && JSON.stringify(back.first) === "[255,0,0]",
+    JSON.stringify(back),
+  );
 }
 
 async function frameCheck() {
@@ -172,10 +196,18 @@ async function frameCheck() {
   check("a frame gets no shell object", data && data.frameHasShell === false, JSON.stringify(data));
 }
 
+// The host tells the page once the window has decided on the navigation, and reports any load it started.
 async function navigationCheck() {
   const here = location.href;
+  const decided = new Promise((resolve) => {
+    const stop = shell.listen("navigation-decided", () => {
+      stop();
+      resolve();
+    });
+  });
   location.href = "https://example.invalid/";
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await decided;
+  await shell.invoke("nothing");
   check("navigation away is refused", location.href === here, location.href);
 }
 

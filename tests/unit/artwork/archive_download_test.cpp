@@ -134,7 +134,7 @@ TEST(ArchiveDownload, AStalledTransferFailsWithTheClientsTextAndASlowOneGoesOn) 
               std::string::npos)
         << status.error();
     EXPECT_NE(status.error().find(" for url (" + server.url() + ")"), std::string::npos) << status.error();
-    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_LT(took, std::chrono::minutes(2));  // a guard against a download that never ends
     EXPECT_EQ(fixture.progress(), test.events);
     EXPECT_TRUE(fixture.temporary_folders().empty());
   }

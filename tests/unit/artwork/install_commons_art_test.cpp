@@ -323,7 +323,7 @@ TEST(InstallCommonsArt, FoldersOfRunsStillGoingAreRemovedAtExit) {
   fixture.sources.stall = StallLimit{1024, std::chrono::seconds(2)};
   std::thread run([&] { (void)fixture.run(); });
   std::vector<std::string> during;
-  for (int wait = 0; wait < 200 && during.empty(); ++wait) {
+  for (int wait = 0; wait < 12000 && during.empty(); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     for (const auto& name : fixture.temporary_folders()) {
       if (std::filesystem::exists(fixture.data_dir / name / "download.zip")) during.push_back(name);

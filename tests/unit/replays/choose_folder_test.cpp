@@ -76,7 +76,7 @@ TEST_F(ChooseFolderTest, SwapWaitsForTheReplayFolderLock) {
   std::unique_lock held(store.folder_lock);  // as a running listing holds it
   auto chosen = std::async(std::launch::async, [&] { return choose_folder(store, shell, FolderPurpose::Replays); });
   // The file is written first; then the swap waits.
-  for (int tries = 0; tries < 500 && read_file(data / "folder.txt") != outside.string(); ++tries) {
+  for (int tries = 0; tries < 12000 && read_file(data / "folder.txt") != outside.string(); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_EQ(read_file(data / "folder.txt"), outside.string());

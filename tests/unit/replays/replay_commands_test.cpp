@@ -19,7 +19,7 @@ class ReplayCommandsTest : public ReplayPlaces {
     auto reply = answer.get_future();
     EXPECT_TRUE(invoke_handler(CommandContext{store, shell}, Request{command, std::move(arguments)},
                                [&answer](Reply value) { answer.set_value(std::move(value)); }));
-    EXPECT_EQ(reply.wait_for(std::chrono::seconds(10)), std::future_status::ready) << command;
+    EXPECT_EQ(reply.wait_for(std::chrono::minutes(2)), std::future_status::ready) << command;
     return reply.get();
   }
   static std::string failure_text(const Reply& reply) {
