@@ -232,27 +232,47 @@ const sorted = (list) => [...list].sort();
 async function art(scenario) {
   let listingAnswered = false;
   const listing = shell.invoke("art_files");
-  listing.then(() => (listingAnswered = true), () => (listingAnswered = true));
-  const held = await until(() => shell.invoke("test_art_held"), (waiting) => waiting === true, 60000);
+  listing.then(
+    () => (listingAnswered = true),
+    () => (listingAnswered = true),
+  );
+  const held = await until(
+    () => shell.invoke("test_art_held"),
+    (waiting) => waiting === true,
+    60000,
+  );
   check("the walk has reached its first grant", held === true, JSON.stringify(held));
 
   const config = await within(shell.invoke("config"), 60000);
-  check("config answers while the walk is under way", config.value && typeof config.value.folder === "string",
-        JSON.stringify(config));
+  check(
+    "config answers while the walk is under way",
+    config.value && typeof config.value.folder === "string",
+    JSON.stringify(config),
+  );
   check("config answered before art_files", !listingAnswered);
 
   const before = await shell.invoke("test_activations");
   const launched = await within(shell.invoke("test_second_launch"), 60000);
   check("a second launch hands over and exits 0", launched.value === 0, JSON.stringify(launched));
-  const after = await until(() => shell.invoke("test_activations"), (count) => count > before, 60000);
-  check("the window takes the second launch's activation while the walk is under way", after === before + 1,
-        `${before} -> ${after}`);
+  const after = await until(
+    () => shell.invoke("test_activations"),
+    (count) => count > before,
+    60000,
+  );
+  check(
+    "the window takes the second launch's activation while the walk is under way",
+    after === before + 1,
+    `${before} -> ${after}`,
+  );
   check("the second launch reached the window before art_files answered", !listingAnswered);
 
   await shell.invoke("test_release");
   const listed = await within(listing, 60000);
-  check("art_files answers with the image folder's pictures once the walk ends",
-        JSON.stringify(sorted(listed.value || [])) === JSON.stringify(sorted(scenario.pictures)), JSON.stringify(listed));
+  check(
+    "art_files answers with the image folder's pictures once the walk ends",
+    JSON.stringify(sorted(listed.value || [])) === JSON.stringify(sorted(scenario.pictures)),
+    JSON.stringify(listed),
+  );
 
   // The listed pictures load through the asset scheme; a picture that was not listed does not.
   for (const path of scenario.pictures) {
