@@ -368,8 +368,9 @@ describe("the challenge", () => {
     ["another tag", (id: string, random: Uint8Array) => join(latin1(`kestrava-replays-v2\n${id}\n`), random)],
     ["another id", (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}x\n`), random.subarray(1))],
     [
+      // The byte after the id is fixed: a random one would be a line feed once in 256 runs.
       "no line feed after the id",
-      (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}`), random, random.subarray(0, 1)),
+      (id: string, random: Uint8Array) => join(latin1(`${tag}\n${id}\v`), random),
     ],
   ])("with %s is refused: 30 seconds of back-off, nothing sent after it", async (_name, challenge) => {
     const t = await setUp();
