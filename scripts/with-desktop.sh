@@ -17,10 +17,13 @@ export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$s
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
 inner='eval "$(printf %s zephlora-test | gnome-keyring-daemon --unlock --components=secrets)"; export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK; exec "$@"'
 # Xvfb picks a free display number itself (-displayfd), so desktops started at the same moment never race
-# for one number; it writes the number once it accepts connections.
+# for one number; it writes the number once it accepts connections. It never resets (-noreset): by default
+# an X server resets itself whenever its last client leaves, and drops every client that has connected but
+# is not set up yet, so a program starting while a short-lived client (xdpyinfo below, the accessibility
+# library reading the root window) disconnects would end with "cannot open display", more so under load.
 start_display() {
   : > "$scratch/display"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3> "$scratch/display" 2> "$scratch/xvfb.log" &
   xvfb=$!
   for _ in $(seq 1 300); do
     [ -s "$scratch/display" ] && break
