@@ -148,6 +148,25 @@ async function windowState(expected) {
   return state;
 }
 
+// The page's viewport follows the window once the web process has taken the window's new size, after the
+// window itself: wait for the resize that brings it to `expected` CSS pixels (up to 120 s).
+function pageWidth(expected) {
+  const reached = () => Math.abs(innerWidth - expected) <= 1;
+  if (reached()) return Promise.resolve(innerWidth);
+  return new Promise((resolve) => {
+    const done = () => {
+      clearTimeout(limit);
+      removeEventListener("resize", onResize);
+      resolve(innerWidth);
+    };
+    const onResize = () => {
+      if (reached()) done();
+    };
+    const limit = setTimeout(done, 120000);
+    addEventListener("resize", onResize);
+  });
+}
+
 async function zoomChecks() {
   const start = await shell.invoke("window_state");
   check(
@@ -164,7 +183,8 @@ async function zoomChecks() {
     zoomed.zoom === 1.25 && zoomed.width === 1688 && zoomed.height === 1008,
     JSON.stringify(zoomed),
   );
-  check("the page keeps its designed width", Math.abs(innerWidth - 1350) <= 1, innerWidth);
+  const width = await pageWidth(1350);
+  check("the page keeps its designed width", Math.abs(width - 1350) <= 1, width);
 
   const invalid = await rejectionOf(shell.invoke("zoom", { value: 80 }));
   check("zoom 80", invalid.rejected === "Invalid zoom", JSON.stringify(invalid));
