@@ -9,6 +9,9 @@ set -euo pipefail
 source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d -t zephlora-node18.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
+# Whatever the tools keep in the temporary folder (Node's compile cache among them) goes with the scratch.
+mkdir "$scratch/tmp"
+export TMPDIR="$scratch/tmp"
 
 debian_node() { apt-cache madison nodejs | awk '$3 ~ /^18\./ { print $3; exit }'; }
 version=$(debian_node)
