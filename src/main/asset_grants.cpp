@@ -42,6 +42,26 @@ std::optional<std::string> decode_segment(std::string_view segment) {
   return decoded;
 }
 
+FileIdentity identity_of(const struct stat& info) { return {info.st_dev, info.st_ino}; }
+
+/// Opens a file for reading without following a link in its own place, and without waiting: a FIFO
+/// opens at once and is refused by the caller's check of the file type.
+UniqueFd open_without_following(const std::filesystem::path& file) {
+  return UniqueFd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+}
+
+/// The canonical path of the regular file opened by the name `file`: its folder resolved, then its own
+/// name, which must still name the opened file (not a link or another file swapped in since).
+Result<std::filesystem::path> canonical_path_of_opened(const std::filesystem::path& file, const FileIdentity& opened) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  auto canonical_folder = canonical_path(folder);
+  if (!canonical_folder.ok()) return canonical_folder.failure();
+  std::filesystem::path canonical = *canonical_folder / file.filename();
+  struct stat info {};
+  if (::lstat(canonical.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || identity_of(info) != opened) return refused;
+  return canonical;
+}
+
 }  // namespace
 
 Result<std::string> decode_asset_path(std::string_view address_path) {
@@ -66,12 +86,15 @@ Result<std::string> decode_asset_path(std::string_view address_path) {
 }
 
 Status AssetGrants::grant(const std::filesystem::path& file) {
+  // The file checked is the file granted: opened once, its type and identity taken from the descriptor.
+  UniqueFd fd = open_without_following(file);
   struct stat info {};
-  if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
-  auto canonical = canonical_path(file);
+  if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
+  const FileIdentity identity = identity_of(info);
+  auto canonical = canonical_path_of_opened(file, identity);
   if (!canonical.ok()) return canonical.failure();
   std::lock_guard guard(lock_);
-  canonical_by_path_[file.string()] = std::move(canonical).value();
+  granted_by_path_[file.string()] = Granted{std::move(canonical).value(), identity};
   return success();
 }
 
@@ -79,18 +102,19 @@ Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
   auto path = decode_asset_path(address_path);
   if (!path.ok()) return path.failure();
   std::lock_guard guard(lock_);
-  auto found = canonical_by_path_.find(*path);
-  if (found == canonical_by_path_.end()) return refused;
-  return GrantedFile{found->first, found->second};
+  auto found = granted_by_path_.find(*path);
+  if (found == granted_by_path_.end()) return refused;
+  return GrantedFile{found->first, found->second.canonical, found->second.identity};
 }
 
 Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
   auto now = canonical_path(file.path);
   if (!now.ok() || *now != file.canonical) return refused;
-  // Non-blocking, so a FIFO put in the file's place is refused below instead of waited on.
-  UniqueFd fd(::open(file.canonical.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+  // Only the file that was granted is served, whatever has been put in its place since.
+  UniqueFd fd = open_without_following(file.canonical);
   struct stat info {};
-  if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
+  if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || identity_of(info) != file.identity)
+    return refused;
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
   return OpenedAsset{std::move(fd), static_cast<std::uint64_t>(info.st_size), asset_content_type(file.canonical)};

@@ -3,6 +3,8 @@
 // Granting reads the disk and happens on worker threads (the art listing); serving looks the grant up on
 // the window's thread and opens the file off it. The table is guarded by its own lock, held only to add
 // or find one entry.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -15,10 +17,19 @@
 
 namespace zephlora {
 
-/// A granted file: the path the page names it by, and its canonical path at the time of the grant.
+/// Which file a descriptor or a name is: its device and inode number.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+/// A granted file: the path the page names it by, and the canonical path and identity of the file that
+/// was opened when it was granted.
 struct GrantedFile {
   std::filesystem::path path;
   std::filesystem::path canonical;
+  FileIdentity identity;
 };
 
 /// A granted file opened for reading: its descriptor, its length when opened and its Content-Type.
@@ -30,8 +41,9 @@ struct OpenedAsset {
 
 class AssetGrants {
  public:
-  /// Allows the page to load one file. The file must exist and be a regular file that is not itself a
-  /// symbolic link; its canonical path at this moment is kept, so a link put in its way later is refused.
+  /// Allows the page to load one file. The file is opened without following a link in its own place and
+  /// must be a regular file; what is granted is that opened file (its identity, and its canonical path
+  /// checked to name it), so neither a link nor another file put in its place, before or after, is served.
   /// Reads the disk; callable from any thread.
   Status grant(const std::filesystem::path& file);
 
@@ -42,12 +54,16 @@ class AssetGrants {
 
  private:
   mutable std::mutex lock_;
-  std::map<std::string, std::filesystem::path> canonical_by_path_;
+  struct Granted {
+    std::filesystem::path canonical;
+    FileIdentity identity;
+  };
+  std::map<std::string, Granted> granted_by_path_;
 };
 
 /// Opens a granted file for reading, refusing it when its canonical path has changed since the grant
-/// (a link put in its way) or when it is no longer a regular file; never waits on a FIFO put in its
-/// place. Reads the disk: never on the window's thread.
+/// (a link put in its way) or when what it opens is not the granted file (another file, a link or a
+/// FIFO put in its place); never waits on a FIFO. Reads the disk: never on the window's thread.
 Result<OpenedAsset> open_granted_file(const GrantedFile& file);
 
 /// Decodes the path part of an asset address into the file path it names, segment by segment; fails on

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -118,6 +122,65 @@ TEST_F(AssetGrantsTest, RefusesLinks) {
   fs::rename(root_ / "art", root_ / "art-moved");
   fs::create_directory_symlink(root_ / "other", root_ / "art");
   EXPECT_FALSE(serve(address(kept)).ok());
+}
+
+TEST_F(AssetGrantsTest, AFileReplacedAfterItsGrantIsRefusedUntilGrantedAgain) {
+  fs::path picture = root_ / "art" / "c_01.png";
+  ASSERT_TRUE(grants_.grant(picture).ok());
+  // Rewritten in place it is still the granted file.
+  write(picture, "retouched");
+  auto retouched = serve(address(picture));
+  ASSERT_TRUE(retouched.ok()) << retouched.error();
+  EXPECT_EQ(*retouched, "retouched");
+
+  // Another file renamed over it is not, though the path and its canonical form are unchanged.
+  write(root_ / "art" / "other.png", "other");
+  fs::rename(root_ / "art" / "other.png", picture);
+  EXPECT_FALSE(serve(address(picture)).ok());
+
+  ASSERT_TRUE(grants_.grant(picture).ok());
+  auto other = serve(address(picture));
+  ASSERT_TRUE(other.ok()) << other.error();
+  EXPECT_EQ(*other, "other");
+}
+
+TEST_F(AssetGrantsTest, AGrantRacingASwapForALinkNeverServesTheLinksTarget) {
+  // Someone who may write into the picture folder puts a link to a private file in the picture's place
+  // and the picture back, over and over, while the picture is granted and served.
+  const fs::path picture = root_ / "art" / "c_01.png";
+  const fs::path secret = root_ / "secret.txt";
+  const fs::path staged = root_ / "art" / "staged.png";  // the link, exchanged with the picture
+  fs::create_symlink(secret, staged);
+  constexpr int rounds = 50000;
+  constexpr int least_swaps = 50000;
+  std::atomic<bool> granting{true};
+  std::atomic<int> swaps{0};
+  std::atomic<int> failed_swaps{0};
+  int swap_error = 0;  // written before failed_swaps is raised, read after the swapper ended
+  std::thread swapper([&] {
+    while (granting) {
+      if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, picture.c_str(), RENAME_EXCHANGE) != 0) {
+        swap_error = errno;
+        ++failed_swaps;
+        break;
+      }
+      ++swaps;
+    }
+  });
+  while (swaps == 0 && failed_swaps == 0) std::this_thread::yield();
+
+  int round = 0;
+  int served_secret = 0;
+  for (; (round < rounds || swaps < least_swaps) && failed_swaps == 0; ++round) {
+    if (!grants_.grant(picture).ok()) continue;
+    auto served = serve(address(picture));
+    if (served.ok() && *served == "secret") ++served_secret;
+  }
+  granting = false;
+  swapper.join();
+  ASSERT_EQ(failed_swaps, 0) << "exchanging the picture and the link: " << std::strerror(swap_error);
+  EXPECT_EQ(served_secret, 0) << "the private file was served in " << served_secret << " of " << round << " rounds ("
+                              << swaps << " swaps)";
 }
 
 TEST_F(AssetGrantsTest, RefusesToGrantWhatIsNotARegularFile) {

@@ -17,7 +17,7 @@ const collator = new Intl.Collator();
 
 export const matchArtFiles = createMatchArtFiles({ cardNames, artKeyForPath, compare: collator.compare });
 
-export const { prepareArt, artProgress } = createArtPreparation({
+export const { prepareArt, listArt, artProgress } = createArtPreparation({
   callHost,
   state,
   notifyChanged,

@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
-import { initialState } from "../host/state";
+import { runStartup } from "../host/startup";
+import { initialState, type BridgeState } from "../host/state";
 import type { HostConfig } from "../host/types";
 import type { ArtIndex } from "./artIndex";
 import { createArtPreparation, type ArtPreparationDeps } from "./prepareArt";
@@ -13,9 +14,18 @@ function config(images: string): HostConfig {
   return { folder: "/replays", settings: { Images: images, Language: "en", ShareReplays: null, Zoom: 100 } };
 }
 
-/** A host whose `install_art` stays pending until the test settles it; `art_files` answers `files`. */
-function harness(images = "") {
+/** A listing held until the test answers it; `images` is the image folder the host read when asked. */
+interface HeldListing extends Pending {
+  images: string;
+}
+
+/**
+ * A host whose `install_art` stays pending until the test settles it; `art_files` answers `files`, or
+ * with `holdListings` waits like `install_art`, for answers out of order.
+ */
+function harness(images = "", { holdListings = false } = {}) {
   const installs: Pending[] = [];
+  const listings: HeldListing[] = [];
   const calls: string[] = [];
   let files: string[] | Error = ["/data/commons-cards/a.png"];
   const state: ArtPreparationDeps["state"] = { ...initialState(), appConfig: config(images) };
@@ -24,6 +34,10 @@ function harness(images = "") {
   const callHost = (command: string) => {
     calls.push(command);
     if (command === "install_art") return new Promise((resolve, reject) => installs.push({ resolve, reject }));
+    if (command === "art_files" && holdListings) {
+      const images = state.appConfig?.settings.Images as string;
+      return new Promise((resolve, reject) => listings.push({ images, resolve, reject }));
+    }
     if (command === "art_files") return files instanceof Error ? Promise.reject(files.message) : Promise.resolve(files);
     return Promise.reject(`unexpected ${command}`);
   };
@@ -37,10 +51,19 @@ function harness(images = "") {
     state,
     calls,
     installs,
+    listings,
+    callHost,
     notifyChanged,
     log,
     setFiles: (next: string[] | Error) => (files = next),
+    /** the image folder saved from now on, as `applySettings` leaves it before it prepares the art */
+    saveImages: (folder: string) => (state.appConfig = config(folder)),
   };
+}
+
+/** Answers a held listing with one picture of the folder that the host read when it was asked. */
+function answer(listing: HeldListing) {
+  listing.resolve([`${listing.images || "/data/commons-cards"}/a.png`]);
 }
 
 const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
@@ -92,6 +115,93 @@ describe("prepareArt", () => {
     t.installs[1].resolve(null);
     await retry;
     expect(t.state.artStatus).toBe("imagesReady");
+  });
+
+  it.each([
+    ["after", [1, 0]],
+    ["before", [0, 1]],
+  ])("applies only the newest preparation's listing when the older one answers %s it", async (_order, answerOrder) => {
+    const t = harness("/old", { holdListings: true });
+    const older = t.art.prepareArt();
+    await tick();
+    t.saveImages("/new");
+    const newer = t.art.prepareArt();
+    await tick();
+    expect(t.listings.map((listing) => listing.images)).toEqual(["/old", "/new"]);
+
+    for (const index of answerOrder) {
+      answer(t.listings[index]);
+      await tick();
+      // The folder the settings no longer name never shows, not even for a moment.
+      expect(Object.keys(t.state.artIndex.paths)).not.toContain("/old/a.png");
+    }
+    await Promise.all([older, newer]);
+    expect(Object.keys(t.state.artIndex.paths)).toEqual(["/new/a.png"]);
+    expect(t.notifyChanged).toHaveBeenCalledTimes(1);
+  });
+
+  it("applies the listing of a preparation that waited for the installation when it was asked last", async () => {
+    const t = harness("", { holdListings: true });
+    const installing = t.art.prepareArt();
+    await tick();
+    t.saveImages("/pics");
+    const chosen = t.art.prepareArt();
+    await tick();
+    answer(t.listings[0]);
+    await chosen;
+    expect(Object.keys(t.state.artIndex.paths)).toEqual(["/pics/a.png"]);
+
+    // Asked after the change, it lists what the settings name now, with the installed pictures.
+    t.installs[0].resolve(null);
+    await tick();
+    expect(t.listings.map((listing) => listing.images)).toEqual(["/pics", "/pics"]);
+    t.listings[1].resolve(["/data/commons-cards/b.png", "/pics/a.png"]);
+    await installing;
+    expect(Object.keys(t.state.artIndex.paths)).toEqual(["/data/commons-cards/b.png", "/pics/a.png"]);
+    expect(t.notifyChanged).toHaveBeenCalledTimes(2);
+  });
+
+  it("drops the start-up's own listing when a preparation started while it ran", async () => {
+    const t = harness("/old", { holdListings: true });
+    const callHost = (command: string) => {
+      if (command === "config") return Promise.resolve(config("/old"));
+      if (command === "zoom") return Promise.resolve(null);
+      return t.callHost(command);
+    };
+    const startup = runStartup({
+      callHost,
+      state: t.state as BridgeState,
+      listen: async () => {},
+      onDragDrop: async () => {},
+      artProgress: t.art.artProgress,
+      listArt: t.art.listArt,
+      prepareArt: t.art.prepareArt,
+      refreshReplays: async () => {},
+      queueScan: async () => {},
+      importReplays: async () => {},
+      setInterval: () => {},
+      log: t.log,
+    });
+    await tick();
+    expect(t.listings.map((listing) => listing.images)).toEqual(["/old"]);
+
+    // The player names another folder before the start-up's listing has answered.
+    t.saveImages("/new");
+    const chosen = t.art.prepareArt();
+    await tick();
+    answer(t.listings[1]);
+    await chosen;
+    answer(t.listings[0]);
+    await startup;
+    expect(Object.keys(t.state.artIndex.paths)).toEqual(["/new/a.png"]);
+
+    // The start-up's own preparation, started after the change, lists the new folder as well.
+    await tick();
+    answer(t.listings[2]);
+    await tick();
+    expect(t.listings.map((listing) => listing.images)).toEqual(["/old", "/new", "/new"]);
+    expect(Object.keys(t.state.artIndex.paths)).toEqual(["/new/a.png"]);
+    expect(t.log).not.toHaveBeenCalled();
   });
 
   it("passes a failed listing to the caller, keeping the index and raising no notification", async () => {

@@ -16,6 +16,11 @@ export interface ArtPreparationDeps {
 export interface ArtPreparation {
   /** Installs (or waits for the pending installation), then lists and matches the picture files. */
   prepareArt: () => Promise<void>;
+  /**
+   * Lists the picture files and makes them the page's index, unless a preparation or another listing
+   * started while this one ran; true when applied. The start-up's first listing goes through it too.
+   */
+  listArt: () => Promise<boolean>;
   /** The listener of the host event "art-progress". */
   artProgress: (event: ShellEvent<number>) => void;
 }
@@ -24,6 +29,11 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
   const { callHost, state, notifyChanged } = deps;
   /** The pending `install_art`, shared by every preparation that runs while it is pending. */
   let artInstall: Promise<unknown> | undefined;
+  /**
+   * Counts the preparations and listings started. Listings answer out of order, and one asked before a
+   * change of `Images` lists the folder the settings no longer name: only the newest is applied.
+   */
+  let started = 0;
 
   async function install(): Promise<void> {
     if (artInstall === undefined) {
@@ -47,16 +57,25 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     }
   }
 
+  async function listArt(): Promise<boolean> {
+    const listing = ++started;
+    const paths = (await callHost("art_files")) as string[];
+    if (listing !== started) return false;
+    state.artIndex = deps.matchArtFiles(paths);
+    return true;
+  }
+
   async function prepareArt(): Promise<void> {
+    // A listing still running was asked for before this preparation, perhaps under other settings:
+    // it is no longer applied.
+    started += 1;
     const images = state.appConfig?.settings.Images;
     if (typeof images === "string" && images !== "") {
       state.artStatus = "imagesReady";
     } else {
       await install();
     }
-    const paths = (await callHost("art_files")) as string[];
-    state.artIndex = deps.matchArtFiles(paths);
-    notifyChanged();
+    if (await listArt()) notifyChanged();
   }
 
   function artProgress(event: ShellEvent<number>): void {
@@ -65,5 +84,5 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     notifyChanged();
   }
 
-  return { prepareArt, artProgress };
+  return { prepareArt, listArt, artProgress };
 }

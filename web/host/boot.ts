@@ -1,6 +1,6 @@
 // Sets the page up against the real shell, worker and timers. The interface script imports this module
 // after the bridge and before it mounts the views.
-import { artProgress, matchArtFiles, prepareArt } from "../art/art";
+import { artProgress, listArt, prepareArt } from "../art/art";
 import type { DecoderWorker } from "../library/decodeReplay";
 import type { AppApi } from "./appApi";
 import { callHost, shellApi } from "./bridge";
@@ -15,7 +15,7 @@ const page = createPage({
   changeBus,
   notifyChanged,
   decoderWorker: new Worker("worker.js") as DecoderWorker,
-  art: { matchArtFiles, prepareArt, artProgress },
+  art: { listArt, prepareArt, artProgress },
   sharer,
   keys: window,
   setInterval: (run, ms) => setInterval(run, ms),

@@ -1,6 +1,5 @@
 // The page's load order after the bridge, built from what it runs against so tests can give a stand-in host,
 // worker and timer: the scan's cache and decoder worker, the start-up sequence, the zoom keys, the facade.
-import type { ArtIndex } from "../art/artIndex";
 import { createDecodeReplay, type DecoderWorker } from "../library/decodeReplay";
 import { createReplayLibrary, type ReadReplay, type ReplayLibrary } from "../library/replayLibrary";
 import { createAppApi, type AppApi, type SettingsPatch } from "./appApi";
@@ -18,7 +17,7 @@ export interface PageEnvironment {
   notifyChanged: () => void;
   decoderWorker: DecoderWorker;
   art: {
-    matchArtFiles: (paths: string[]) => ArtIndex;
+    listArt: () => Promise<boolean>;
     prepareArt: () => Promise<void>;
     artProgress: (event: ShellEvent<number>) => void;
   };
@@ -66,7 +65,7 @@ export function createPage(env: PageEnvironment): Page {
     listen: (event, handler) => env.shell.listen(event, handler),
     onDragDrop: (handler) => env.shell.onDragDropEvent(handler),
     artProgress: art.artProgress,
-    matchArtFiles: art.matchArtFiles,
+    listArt: art.listArt,
     prepareArt: art.prepareArt,
     refreshReplays: library.refreshReplays,
     queueScan: library.queueScan,

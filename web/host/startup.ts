@@ -1,5 +1,4 @@
 // The page's start-up sequence: configuration, subscriptions, zoom, art, the first scan and the timer.
-import type { ArtIndex } from "../art/artIndex";
 import type { HostConfig } from "./types";
 import type { DragDropPayload, ShellEvent } from "./shellApi";
 import type { BridgeState } from "./state";
@@ -14,7 +13,8 @@ export interface StartupDeps {
   /** subscribes to the current web view's drag-and-drop events */
   onDragDrop: (handler: (event: ShellEvent<DragDropPayload>) => Promise<void>) => unknown;
   artProgress: (event: ShellEvent<number>) => void;
-  matchArtFiles: (paths: string[]) => ArtIndex;
+  /** lists the picture files into the page's index unless a newer listing or preparation started */
+  listArt: () => Promise<boolean>;
   prepareArt: () => Promise<void>;
   refreshReplays: () => Promise<void>;
   queueScan: () => Promise<void>;
@@ -39,7 +39,7 @@ export async function runStartup(deps: StartupDeps): Promise<void> {
     await deps.importReplays(event.payload.paths).catch(log);
   });
   await callHost("zoom", { value: config.settings.Zoom });
-  deps.state.artIndex = deps.matchArtFiles((await callHost("art_files")) as string[]);
+  await deps.listArt();
 
   deps.prepareArt().catch(log);
   deps.refreshReplays().catch(log);

@@ -47,10 +47,11 @@ export function standInPage(worker: DecoderWorker, adjust?: (env: PageEnvironmen
     },
     decoderWorker: worker,
     art: {
-      matchArtFiles: vi.fn((paths: string[]) => ({
-        paths: Object.fromEntries(paths.map((path) => ["c1", path])),
-        editions: { c2: "c1" },
-      })),
+      listArt: vi.fn(async () => {
+        const paths = (await env.callHost("art_files")) as string[];
+        state.artIndex = { paths: Object.fromEntries(paths.map((path) => ["c1", path])), editions: { c2: "c1" } };
+        return true;
+      }),
       prepareArt: vi.fn(async () => {}),
       artProgress: vi.fn(),
     },
