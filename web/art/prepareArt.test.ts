@@ -161,6 +161,19 @@ describe("prepareArt", () => {
     expect(t.notifyChanged).toHaveBeenCalledTimes(2);
   });
 
+  it("keeps the status of a newer preparation when an older one's installation fails after it", async () => {
+    const t = harness();
+    const installing = t.art.prepareArt();
+    await tick();
+    t.saveImages("/pics");
+    await t.art.prepareArt();
+    expect(t.state.artStatus).toBe("imagesReady");
+
+    t.installs[0].reject("Not a zip archive");
+    await installing;
+    expect(t.state.artStatus).toBe("imagesReady");
+  });
+
   it("drops the start-up's own listing when a preparation started while it ran", async () => {
     const t = harness("/old", { holdListings: true });
     const callHost = (command: string) => {

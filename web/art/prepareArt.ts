@@ -34,8 +34,11 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
    * change of `Images` lists the folder the settings no longer name: only the newest is applied.
    */
   let started = 0;
+  /** Counts the preparations: the status the page shows is the newest preparation's. */
+  let preparations = 0;
 
-  async function install(): Promise<void> {
+  /** Installs, or waits for the pending installation; the status the page shows after it. */
+  async function install(): Promise<BridgeState["artStatus"]> {
     if (artInstall === undefined) {
       artInstall = callHost("install_art")
         .catch((failure: unknown) => {
@@ -50,10 +53,10 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     }
     try {
       await artInstall;
-      state.artStatus = "imagesReady";
+      return "imagesReady";
     } catch {
       // The page shows only that the installation failed; the player retries from the options.
-      state.artStatus = "imageFailure";
+      return "imageFailure";
     }
   }
 
@@ -69,11 +72,14 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     // A listing still running was asked for before this preparation, perhaps under other settings:
     // it is no longer applied.
     started += 1;
+    const preparation = ++preparations;
     const images = state.appConfig?.settings.Images;
     if (typeof images === "string" && images !== "") {
       state.artStatus = "imagesReady";
     } else {
-      await install();
+      const status = await install();
+      // A newer preparation (an image folder named meanwhile) has set the status the page shows.
+      if (preparation === preparations) state.artStatus = status;
     }
     if (await listArt()) notifyChanged();
   }
