@@ -1,6 +1,6 @@
 // What decoding a crafted picture costs: each picture is decoded by the portrait step's decoder in a child
 // process of its own, and the child's peak resident memory and CPU time are printed beside those of a
-// normal portrait-sized picture. It never passes or fails on the figures.
+// normal portrait-sized picture, and those of JPEGs at the size limit. It never passes or fails on the figures.
 //   build/bench_pictures
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 
 #include "artwork/portrait_image.h"
 #include "artwork/test_pictures.h"
+#include "support/jpeg_writer.h"
 #include "support/png_chunks.h"
 
 namespace {
@@ -75,6 +76,18 @@ int main() {
         {std::string("141-byte PNG declaring a 0x7ffffff0-byte ") + type, png_declaring_chunk(type, 0x7ffffff0)});
   }
   cases.push_back({"PNG with 1,000 zTXt chunks of 7.9 MB inflated", png_with_text_chunks(1000, 7'900'000)});
+  JpegShape large;
+  large.width = 8192;
+  large.height = 8192;
+  cases.push_back({"8192 x 8192 colour JPEG, one scan", write_jpeg(large)});
+  large.progressive = true;
+  cases.push_back({"8192 x 8192 colour JPEG, libjpeg's progression", write_jpeg(large)});
+  large.components = 1;
+  cases.push_back({"8192 x 8192 grey JPEG, libjpeg's progression", write_jpeg(large)});
+  cases.push_back(
+      {"8192 x 8192 JPEG, one AC scan 500 times", jpeg_with_repeated_scan(8192, 8192, 500, RepeatedScan::First)});
+  cases.push_back({"8192 x 8192 JPEG, one AC refinement 500 times",
+                   jpeg_with_repeated_scan(8192, 8192, 500, RepeatedScan::Refinement)});
 
   std::printf("%-58s %10s %9s %9s %10s  %s\n", "picture", "bytes", "wall s", "CPU s", "peak MiB", "outcome");
   for (const auto& test : cases) {

@@ -5,6 +5,7 @@
 #include <jerror.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>  // jpeglib.h needs FILE
 #include <cstring>
 #include <new>
@@ -12,25 +13,39 @@
 namespace zephlora {
 namespace {
 
-/// A progressive JPEG may carry any number of scans, each one a pass over the whole picture; real
-/// pictures have about ten, so a few hundred is far beyond any of them and bounds the work.
-constexpr int scan_limit = 500;
+/// A JPEG of several scans (a progressive one, or one scan per component) goes over its coefficient
+/// blocks once per scan before the first pixel comes out, and a scan of nothing but end-of-band runs costs
+/// about as much as one with data: 500 near-empty scans over 8192 x 8192 pixels cost more CPU time than
+/// any normal picture of that size. The work is therefore bounded by the picture's own size: all its
+/// scans together may cover its blocks this many times over. As the bound scales with the picture, a
+/// large picture is refused sooner than a normal one of its size decodes, and a small one with many
+/// scans, cheap anyway, is judged alike. libjpeg's own progression covers a picture 4.7 (three components
+/// at full size) to 6 times (grey), other encoders' scripts about as often; 20 is far beyond them.
+constexpr std::uint64_t pass_limit = 20;
 
 /// The most memory the decoder may take for its own work (the coefficients of a progressive picture).
 constexpr long decoder_memory_limit = 1024l * 1024 * 1024;
 
 /// libjpeg reports errors by calling error_exit, which must not return: it jumps back to the one
 /// function below that set the jump point. Most warnings (stray bytes before a marker, a missing end
-/// marker) leave a picture that shows, as in any viewer, so they are not failures: one odd picture in a
-/// large archive must not stop the art from being installed. Data that ends while the scan still needs
-/// some is a failure: libjpeg warns that the file ended and, once the decoder runs out of bits, that the
-/// scan's data ended early, and would fill the rest of the picture with grey.
+/// marker, a scan cut short by the next marker) leave a picture that shows, as in any viewer, so they are
+/// not failures: one odd picture in a large archive must not stop the art from being installed. Data
+/// that ends while a scan still needs some is a failure, as libjpeg would fill the rest of the picture
+/// with grey or with what it makes of zeros.
+///
+/// The file ending inside a scan shows as libjpeg's warning that the file ended (it then makes up an end
+/// marker) while the scan still has rows of blocks to read. A Huffman scan reads a few bytes ahead, so a
+/// whole picture that lacks only its end marker warns inside its last scan too; only when that same scan
+/// then runs out of bits (libjpeg's warning that it hit a marker) was its data cut. A scan that ran out
+/// of bits before the file ended was damaged, not cut, and libjpeg goes on with the next one. An
+/// arithmetic scan reads no further than it needs, but its coder ends every scan on the following marker
+/// by rule: data cut anywhere reads as a shorter complete scan, so there the end of the file inside a
+/// scan is refused by itself, also when all that is missing is the end marker.
 struct ErrorManager {
   jpeg_error_mgr base;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
-  bool file_ended;
-  bool scan_ended;
+  int scan_with_data_end;  // the scan in which the file ended, counted from 1; 0 while it has not
 };
 
 ErrorManager& errors_of(j_common_ptr info) { return *reinterpret_cast<ErrorManager*>(info->err); }
@@ -41,23 +56,55 @@ ErrorManager& errors_of(j_common_ptr info) { return *reinterpret_cast<ErrorManag
   std::longjmp(errors.jump, 1);
 }
 
+/// Whether the decoder is inside a scan's data: the rows of blocks of a scan are counted from the scan's
+/// start, and reach the picture's count once the scan is complete.
+bool reading_scan_data(const jpeg_decompress_struct& info) { return info.input_iMCU_row < info.total_iMCU_rows; }
+
 void on_message(j_common_ptr info, int level) {
   if (level >= 0) return;  // a trace, not a warning
+  const auto& decompress = *reinterpret_cast<j_decompress_ptr>(info);
   ErrorManager& errors = errors_of(info);
-  if (info->err->msg_code == JWRN_JPEG_EOF) {
-    errors.file_ended = true;
+  const int scan = decompress.input_scan_number;
+  if (info->err->msg_code == JWRN_JPEG_EOF && errors.scan_with_data_end == 0 && reading_scan_data(decompress)) {
+    errors.scan_with_data_end = scan;
     (*info->err->format_message)(info, errors.message);  // "Premature end of JPEG file"
+    if (decompress.arith_code) std::longjmp(errors.jump, 1);
   }
-  if (info->err->msg_code == JWRN_HIT_MARKER) errors.scan_ended = true;
-  if (errors.file_ended && errors.scan_ended) std::longjmp(errors.jump, 1);
+  if (info->err->msg_code == JWRN_HIT_MARKER && scan == errors.scan_with_data_end) std::longjmp(errors.jump, 1);
+}
+
+/// The blocks that all the scans read so far have covered, against the picture's budget. libjpeg calls
+/// the monitor before each row of blocks it reads and each row of pixels it puts out, so every scan is
+/// counted whole when its first row is about to be read, before any of its work is done.
+struct WorkMonitor {
+  jpeg_progress_mgr base;
+  std::uint64_t budget;
+  std::uint64_t blocks;
+  int counted_scan;
+};
+
+std::uint64_t blocks_of(const jpeg_component_info& component) {
+  return std::uint64_t{component.width_in_blocks} * component.height_in_blocks;
 }
 
 void on_progress(j_common_ptr info) {
-  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-  if (decompress->input_scan_number <= scan_limit) return;
+  auto& decompress = *reinterpret_cast<j_decompress_ptr>(info);
+  auto& work = *reinterpret_cast<WorkMonitor*>(decompress.progress);
+  if (decompress.input_scan_number == work.counted_scan) return;
+  work.counted_scan = decompress.input_scan_number;
+  for (int at = 0; at < decompress.comps_in_scan; ++at) work.blocks += blocks_of(*decompress.cur_comp_info[at]);
+  if (work.blocks <= work.budget) return;
   ErrorManager& errors = errors_of(info);
-  std::snprintf(errors.message, sizeof errors.message, "the picture has more than %d scans", scan_limit);
+  std::snprintf(errors.message, sizeof errors.message, "the picture's scans would go over it more than %d times",
+                static_cast<int>(pass_limit));
   std::longjmp(errors.jump, 1);
+}
+
+/// What the scans of the picture may cover: pass_limit times each of its components.
+std::uint64_t work_budget(const jpeg_decompress_struct& info) {
+  std::uint64_t blocks = 0;
+  for (int at = 0; at < info.num_components; ++at) blocks += blocks_of(info.comp_info[at]);
+  return pass_limit * blocks;
 }
 
 bool holds_inks(const jpeg_decompress_struct& info) {
@@ -90,7 +137,7 @@ void inks_to_rgb(const JSAMPLE* inks, std::uint32_t width, bool inverted, std::u
 const char* decode_into(std::span<const std::uint8_t> bytes, JpegLayout layout, Picture* picture,
                         ErrorManager* errors) {
   jpeg_decompress_struct info;
-  jpeg_progress_mgr progress;
+  WorkMonitor work;
   info.err = jpeg_std_error(&errors->base);
   errors->base.error_exit = on_error;
   errors->base.emit_message = on_message;
@@ -100,8 +147,6 @@ const char* decode_into(std::span<const std::uint8_t> bytes, JpegLayout layout, 
   }
   jpeg_create_decompress(&info);
   info.mem->max_memory_to_use = decoder_memory_limit;
-  progress.progress_monitor = on_progress;
-  info.progress = &progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
 
@@ -111,6 +156,10 @@ const char* decode_into(std::span<const std::uint8_t> bytes, JpegLayout layout, 
     return errors->message;
   }
   info.out_color_space = output_space(info, layout);
+  std::memset(&work, 0, sizeof work);
+  work.base.progress_monitor = on_progress;
+  work.budget = work_budget(info);
+  info.progress = &work.base;
   jpeg_start_decompress(&info);
 
   const bool inks = info.out_color_space == JCS_CMYK;

@@ -18,9 +18,11 @@ enum class JpegLayout {
 bool looks_like_jpeg(std::span<const std::uint8_t> bytes);
 
 /// Decodes a JPEG, or fails with the decoder's text (without the "Format error" prefix). A picture whose
-/// data ends before its scan does fails with "Premature end of JPEG file" rather than coming back partly
-/// grey. Damage that libjpeg only warns about and repairs (stray bytes before a marker, a missing end
-/// marker, a corrupt stretch of a scan) still decodes, as viewers show such pictures.
+/// data ends inside a scan fails with "Premature end of JPEG file" rather than coming back partly grey,
+/// whatever its coding. Damage that libjpeg only warns about and repairs (stray bytes before a marker, a
+/// Huffman-coded picture missing only its end marker, a corrupt stretch of a scan) still decodes, as
+/// viewers show such pictures. A picture whose scans would go over it more than a few times (many
+/// progressive scans) fails before that work is done.
 Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layout);
 
 }  // namespace zephlora

@@ -178,6 +178,9 @@ TEST_F(ExportImage, CopyDecodesJpegOnlyAndRefusesCraftedPicturesWithAText) {
       {png, "The image format could not be determined"},
       {small_jpeg().substr(0, 200), "Format error decoding image: "},
       {jpeg.substr(0, jpeg.size() - 100), "Format error decoding image: Premature end of JPEG file"},
+      {read_file(seeds / "arithmetic-cut-in-scan.jpg"), "Format error decoding image: Premature end of JPEG file"},
+      {read_file(seeds / "scan-bomb.jpg"),
+       "Format error decoding image: the picture's scans would go over it more than 20 times"},
   };
   for (const auto& [bytes, text] : cases) {
     const auto result = export_image(shell, "data:image/jpeg;base64," + encode_base64(bytes), true);

@@ -11,6 +11,7 @@
 #include "artwork/test_pictures.h"
 #include "main/jpeg_codec.h"
 #include "main/png_codec.h"
+#include "support/jpeg_writer.h"
 #include "support/png_chunks.h"
 #include "support/temp_folder.h"
 
@@ -267,14 +268,42 @@ std::vector<std::pair<std::size_t, std::size_t>> scan_data_ranges(const std::str
   return ranges;
 }
 
+/// The display text of a decoding failure, through the portrait step and through the picture export.
+void expect_jpeg_refused(const std::string& jpeg, const std::string& text) {
+  auto portrait = decode_picture(bytes_of(jpeg));
+  ASSERT_FALSE(portrait.ok());
+  EXPECT_EQ(portrait.error(), "Format error decoding image: " + text);
+  auto exported = decode_jpeg(bytes_of(jpeg), JpegLayout::Rgba);
+  ASSERT_FALSE(exported.ok());
+  EXPECT_EQ(exported.error(), text);
+}
+
+testing::JpegShape jpeg_shape(bool progressive, bool arithmetic) {
+  testing::JpegShape shape;
+  shape.progressive = progressive;
+  shape.arithmetic = arithmetic;
+  return shape;
+}
+
 TEST(PictureCodecs, JpegEndingInsideItsScanDataFailsInsteadOfComingBackGrey) {
-  const std::vector<std::pair<std::string, std::string>> jpegs = {
-      {"baseline", testing::make_jpeg(64, 64)},
-      {"progressive", reproducer("progressive.jpg")},
-      {"CMYK", testing::make_ink_jpeg(32, 32, testing::gradient(32, 32, 4), testing::InkJpeg::Adobe)},
+  struct Case {
+    std::string name;
+    std::string jpeg;
+    // A Huffman scan reads ahead and tells a cut from a missing end marker; an arithmetic one cannot.
+    bool decodes_without_end_marker;
   };
-  for (const auto& [name, jpeg] : jpegs) {
-    SCOPED_TRACE(name);
+  const std::vector<Case> cases = {
+      {"baseline", testing::make_jpeg(64, 64), true},
+      {"progressive", reproducer("progressive.jpg"), true},
+      {"CMYK", testing::make_ink_jpeg(32, 32, testing::gradient(32, 32, 4), testing::InkJpeg::Adobe), true},
+      {"Huffman, sequential", testing::write_jpeg(jpeg_shape(false, false)), true},
+      {"Huffman, progressive", testing::write_jpeg(jpeg_shape(true, false)), true},
+      {"arithmetic, sequential", testing::write_jpeg(jpeg_shape(false, true)), false},
+      {"arithmetic, progressive", testing::write_jpeg(jpeg_shape(true, true)), false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::string& jpeg = test.jpeg;
     const auto scans = scan_data_ranges(jpeg);
     ASSERT_FALSE(scans.empty());
     for (const auto& [begin, end] : scans) {
@@ -282,22 +311,150 @@ TEST(PictureCodecs, JpegEndingInsideItsScanDataFailsInsteadOfComingBackGrey) {
       for (std::size_t cut : {begin + 1, (begin + end) / 2, end - 1}) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + " of a scan at " + std::to_string(begin) + "-" +
                      std::to_string(end));
-        const std::string cut_jpeg = jpeg.substr(0, cut);
-        auto portrait = decode_picture(bytes_of(cut_jpeg));
-        ASSERT_FALSE(portrait.ok());
-        EXPECT_EQ(portrait.error(), "Format error decoding image: Premature end of JPEG file");
-        auto exported = decode_jpeg(bytes_of(cut_jpeg), JpegLayout::Rgba);
-        ASSERT_FALSE(exported.ok());
-        EXPECT_EQ(exported.error(), "Premature end of JPEG file");
+        expect_jpeg_refused(jpeg.substr(0, cut), "Premature end of JPEG file");
       }
     }
-    // Without only its end marker the picture is whole, and shows as in any viewer.
-    ASSERT_TRUE(jpeg.ends_with("\xFF\xD9"));
-    auto whole = decode_picture(bytes_of(jpeg.substr(0, jpeg.size() - 2)));
-    ASSERT_TRUE(whole.ok()) << whole.error();
     auto complete = decode_picture(bytes_of(jpeg));
-    ASSERT_TRUE(complete.ok());
+    ASSERT_TRUE(complete.ok()) << complete.error();
+    // Without only its end marker a Huffman picture is whole, and shows as in any viewer; an arithmetic one
+    // cannot be told from one cut inside its last scan.
+    ASSERT_TRUE(jpeg.ends_with("\xFF\xD9"));
+    const std::string without_end_marker = jpeg.substr(0, jpeg.size() - 2);
+    if (!test.decodes_without_end_marker) {
+      expect_jpeg_refused(without_end_marker, "Premature end of JPEG file");
+      continue;
+    }
+    auto whole = decode_picture(bytes_of(without_end_marker));
+    ASSERT_TRUE(whole.ok()) << whole.error();
     EXPECT_EQ(whole->pixels, complete->pixels);
+  }
+}
+
+TEST(PictureCodecs, JpegWithOneDamagedScanStillDecodes) {
+  // A stretch missing from the middle of the first scan of one colour: libjpeg meets the next scan's
+  // marker early, warns and reads the rest of that scan as zeros, and the scans of the other components
+  // are whole. A Huffman picture that also lacks its end marker decodes just the same: the scan that ran
+  // short is not the one in which the file ends. In an arithmetic one the end is inside the last scan.
+  struct Case {
+    std::string name;
+    bool arithmetic;
+    bool with_end_marker;
+    bool decodes;
+  };
+  const std::vector<Case> cases = {
+      {"Huffman", false, true, true},
+      {"Huffman without its end marker", false, false, true},
+      {"arithmetic", true, true, true},
+      {"arithmetic without its end marker", true, false, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::string jpeg = testing::write_jpeg(jpeg_shape(true, test.arithmetic));
+    const auto scans = scan_data_ranges(jpeg);
+    ASSERT_EQ(scans.size(), 10u);
+    const auto [begin, end] = scans[2];
+    ASSERT_GT(end - begin, 20u);
+    jpeg.erase(begin + (end - begin) / 3, (end - begin) / 3);
+    auto damaged = decode_picture(bytes_of(jpeg));
+    ASSERT_TRUE(damaged.ok()) << damaged.error();
+    EXPECT_EQ(damaged->width, 64u);
+    EXPECT_EQ(damaged->height, 48u);
+    if (test.with_end_marker) continue;
+    jpeg.resize(jpeg.size() - 2);
+    if (!test.decodes) {
+      expect_jpeg_refused(jpeg, "Premature end of JPEG file");
+      continue;
+    }
+    auto without_end_marker = decode_picture(bytes_of(jpeg));
+    ASSERT_TRUE(without_end_marker.ok()) << without_end_marker.error();
+    EXPECT_EQ(without_end_marker->pixels, damaged->pixels);
+  }
+}
+
+constexpr int jpeg_pass_limit = 20;
+const std::string too_many_passes_text = "the picture's scans would go over it more than 20 times";
+
+/// A grey progressive picture by a script that libjpeg itself accepts: the DC, then every AC coefficient
+/// in a scan of its own, each refined bit by bit from the seventh. 442 scans.
+std::string jpeg_of_one_coefficient_scans() {
+  testing::JpegShape shape;
+  shape.components = 1;
+  shape.scans.push_back({1, {0}, 0, 0, 0, 0});
+  for (int coefficient = 1; coefficient < 64; ++coefficient) {
+    shape.scans.push_back({1, {0}, coefficient, coefficient, 0, 6});
+    for (int bit = 6; bit > 0; --bit) shape.scans.push_back({1, {0}, coefficient, coefficient, bit, bit - 1});
+  }
+  return testing::write_jpeg(shape);
+}
+
+TEST(PictureCodecs, JpegWhoseScansGoOverItTooOftenIsRefused) {
+  // Each of these once decoded, at the cost of all its scans: 500 near-empty scans over 8192 x 8192
+  // pixels took 20 to 28 s. The bound is relative to the picture, so small ones show it as well.
+  using testing::RepeatedScan;
+  struct Case {
+    std::string name;
+    std::string jpeg;
+    bool decodes;
+  };
+  const std::vector<Case> cases = {
+      {"one AC scan 400 times", testing::jpeg_with_repeated_scan(64, 64, 400, RepeatedScan::First), false},
+      {"one AC refinement 400 times", testing::jpeg_with_repeated_scan(64, 64, 400, RepeatedScan::Refinement), false},
+      {"one arithmetic AC scan 400 times", testing::jpeg_with_repeated_scan(64, 64, 400, RepeatedScan::First, true),
+       false},
+      {"a scan for every coefficient and bit", jpeg_of_one_coefficient_scans(), false},
+      {"scans over 8192 x 8 pixels, one pass too many",
+       testing::jpeg_with_repeated_scan(8192, 8, jpeg_pass_limit + 1, RepeatedScan::First), false},
+      {"scans over 8192 x 8 pixels, at the limit",
+       testing::jpeg_with_repeated_scan(8192, 8, jpeg_pass_limit, RepeatedScan::First), true},
+      {"scans over 8 x 8 pixels, one pass too many",
+       testing::jpeg_with_repeated_scan(8, 8, jpeg_pass_limit + 1, RepeatedScan::Refinement), false},
+      {"scans over 8 x 8 pixels, at the limit",
+       testing::jpeg_with_repeated_scan(8, 8, jpeg_pass_limit, RepeatedScan::Refinement), true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (!test.decodes) {
+      expect_jpeg_refused(test.jpeg, too_many_passes_text);
+      continue;
+    }
+    auto picture = decode_picture(bytes_of(test.jpeg));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture->pixels, std::vector<std::uint8_t>(picture->pixels.size(), 128));
+  }
+}
+
+TEST(PictureCodecs, OrdinaryProgressiveJpegsDecodeToTheirSequentialPixels) {
+  // libjpeg's own progression, as ImageMagick and jpegtran write it: up to ten scans, covering the picture
+  // 4.7 (full-size colour) to 6 times (grey). Its coefficients are those of the one-scan picture.
+  struct Case {
+    std::string name;
+    int components;
+    bool colour_halved;
+  };
+  const std::vector<Case> cases = {
+      {"grey", 1, false},
+      {"colour at half size", 3, true},
+      {"colour at full size", 3, false},
+  };
+  for (const auto& test : cases) {
+    for (bool arithmetic : {false, true}) {
+      SCOPED_TRACE(test.name + (arithmetic ? ", arithmetic" : ", Huffman"));
+      testing::JpegShape shape;
+      shape.width = 203;
+      shape.height = 97;
+      shape.components = test.components;
+      shape.colour_halved = test.colour_halved;
+      shape.arithmetic = arithmetic;
+      auto sequential = decode_picture(bytes_of(testing::write_jpeg(shape)));
+      ASSERT_TRUE(sequential.ok()) << sequential.error();
+      shape.progressive = true;
+      const std::string jpeg = testing::write_jpeg(shape);
+      EXPECT_GE(scan_data_ranges(jpeg).size(), 6u);
+      auto progressive = decode_picture(bytes_of(jpeg));
+      ASSERT_TRUE(progressive.ok()) << progressive.error();
+      EXPECT_EQ(progressive->channels, static_cast<std::uint32_t>(test.components));
+      EXPECT_EQ(progressive->pixels, sequential->pixels);
+    }
   }
 }
 
