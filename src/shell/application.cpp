@@ -9,6 +9,7 @@
 
 #include "main/startup.h"
 #include "shell/single_instance_fallback.h"
+#include "shell/web_process_start.h"
 
 namespace zephlora::shell {
 namespace {
@@ -105,6 +106,7 @@ void Application::exit(int code) {
 }
 
 Result<int> Application::run(AppContext context, const char* program) {
+  end_web_process_start_failures_with_fatal_exit();
   context_ = std::move(context);
   if (!web_options_) {
     auto options = default_web_context_options(context_.security_policy);

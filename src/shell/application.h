@@ -66,7 +66,8 @@ class Application {
   /// Opens the display, builds the application (the single-instance check happens here) and runs its
   /// event loop until the window is closed. A later launch hands over to the running instance and gets 0
   /// at once. Fails only when the application cannot be built (no display among them). A page whose web
-  /// process keeps ending ends the run with the fatal exit code, its line already written.
+  /// process keeps ending ends the run with the fatal exit code, its line already written; a web process
+  /// that cannot start ends the process with that code at once (shell/web_process_start.h).
   Result<int> run(AppContext context, const char* program);
 
  private:
