@@ -6,8 +6,13 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zephlora {
+
+/// The cause of the fatal "Run zephlora" exit when the page's web process ends before it has finished
+/// starting, or cannot be started; WebKit's own message follows it after a colon and a blank.
+inline constexpr std::string_view page_start_failure_cause = "The page's web process could not start";
 
 /// Why the page's web process ended, as the web view reports it.
 enum class PageEnd { crashed, out_of_memory, ended };

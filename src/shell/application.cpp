@@ -4,11 +4,15 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "main/startup.h"
 #include "shell/single_instance_fallback.h"
+#include "shell/web_process_start.h"
 
 namespace zephlora::shell {
 namespace {
@@ -51,6 +55,19 @@ bool register_within_a_second(GApplication* application, GError** error) {
   finished.notify_one();
   watch.join();
   return registered;
+}
+
+/// What a launch says when it hands over to a running instance that cannot be reached, and when no
+/// single-instance lock can be taken at all; each then ends, or runs, as the line says.
+constexpr std::string_view instance_not_reached_text = "zephlora is already running, but did not answer: ";
+constexpr std::string_view no_lock_text = "No single-instance lock could be taken: ";
+constexpr std::string_view no_lock_consequence =
+    "; zephlora runs, but cannot keep a second launch from opening beside it";
+
+void write_line(const std::string& text) {
+  const std::string line = text + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
 }
 
 std::optional<std::string> environment_value(const char* name) {
@@ -105,6 +122,7 @@ void Application::exit(int code) {
 }
 
 Result<int> Application::run(AppContext context, const char* program) {
+  end_web_process_start_failures_with_fatal_exit();
   context_ = std::move(context);
   if (!web_options_) {
     auto options = default_web_context_options(context_.security_policy);
@@ -131,13 +149,25 @@ Result<int> Application::run(AppContext context, const char* program) {
     return Failure{error ? error->message : "registration failed"};
   }
   if (!g_application_get_dbus_connection(G_APPLICATION(application_))) {
-    // No session bus: GApplication would run a second primary instance.
-    fallback_ = std::make_unique<SingleInstanceFallback>(g_get_user_runtime_dir(), id_);
-    if (!fallback_->claim()) {
-      fallback_->hand_over();
-      return 0;
+    // No session bus: GApplication would run a second primary instance. The lock goes into the user's
+    // runtime folder (GLib names the cache folder when XDG_RUNTIME_DIR is not set), else into the data
+    // folder, where every launch on it can take it.
+    std::vector<std::filesystem::path> folders{g_get_user_runtime_dir()};
+    if (lock_folder_) folders.push_back(*lock_folder_);
+    fallback_ = std::make_unique<SingleInstanceFallback>(std::move(folders), id_);
+    switch (fallback_->claim()) {
+      case SingleInstanceFallback::Claim::another_runs:
+        if (auto handed = fallback_->hand_over(); !handed.ok())
+          write_line(std::string(instance_not_reached_text) + handed.error());
+        return 0;
+      case SingleInstanceFallback::Claim::first:
+        fallback_->serve([this] { focus_main_window(); });
+        break;
+      case SingleInstanceFallback::Claim::no_lock:
+        // Which launch came first cannot be told: this one runs (the first has to), and says so.
+        write_line(std::string(no_lock_text) + fallback_->lock_failure() + std::string(no_lock_consequence));
+        break;
     }
-    fallback_->serve([this] { focus_main_window(); });
   }
   // Our own arguments are not GApplication's: hand it the program name only. A later launch forwards
   // the activation to the running instance and returns 0 here.

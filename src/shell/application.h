@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ class Application {
   void set_web_context_options(WebContextOptions options) { web_options_ = std::move(options); }
   /// The single handler of the page's command requests.
   void set_dispatcher(Dispatcher dispatcher) { dispatcher_ = std::move(dispatcher); }
+  /// Where the single-instance lock goes when neither a session bus nor the user's runtime folder can
+  /// hold the instance: the data folder, which every launch on it can use.
+  void set_lock_folder(std::filesystem::path folder) { lock_folder_ = std::move(folder); }
   /// Where the page's console messages go; standard error, one line each, unless set.
   void set_console_sink(ConsoleSink sink) { console_sink_ = std::move(sink); }
 
@@ -65,8 +69,10 @@ class Application {
 
   /// Opens the display, builds the application (the single-instance check happens here) and runs its
   /// event loop until the window is closed. A later launch hands over to the running instance and gets 0
-  /// at once. Fails only when the application cannot be built (no display among them). A page whose web
-  /// process keeps ending ends the run with the fatal exit code, its line already written.
+  /// at once (with a line on standard error when that instance cannot be reached). Fails only when the application
+  /// cannot be built (no display among them). A page whose web process keeps ending ends the run with the fatal exit
+  /// code, its line already written; a web process that cannot start ends the process with that code at once
+  /// (shell/web_process_start.h).
   Result<int> run(AppContext context, const char* program);
 
  private:
@@ -84,6 +90,7 @@ class Application {
   std::string id_;
   AppContext context_;
   std::optional<WebContextOptions> web_options_;
+  std::optional<std::filesystem::path> lock_folder_;
   AssetGrants grants_;
   GtkShellServices services_;
   SetupHook setup_hook_;

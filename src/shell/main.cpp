@@ -39,6 +39,8 @@ int host_main(int argc, char** argv) {
 
   // 4-8. Folders and settings; a failure ends the process with "Open journal profile", code 101.
   store = open_journal_profile_or_exit().release();
+  // Without a session bus and a runtime folder, the single-instance lock is taken in the data folder.
+  application->set_lock_folder(store->data_dir);
 
   // 9. The Store goes to every command; invoke_handler is the one handler of the page's requests.
   application->set_dispatcher([store, application](Request request, Responder respond) {

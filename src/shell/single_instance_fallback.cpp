@@ -5,10 +5,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "main/error_text.h"
+
 namespace zephlora::shell {
 
-SingleInstanceFallback::SingleInstanceFallback(std::filesystem::path folder, const std::string& application_id)
-    : lock_path_(folder / (application_id + ".lock")), socket_path_(folder / (application_id + ".socket")) {}
+SingleInstanceFallback::SingleInstanceFallback(std::vector<std::filesystem::path> folders,
+                                               const std::string& application_id)
+    : folders_(std::move(folders)), lock_name_(application_id + ".lock"), socket_name_(application_id + ".socket") {}
 
 SingleInstanceFallback::~SingleInstanceFallback() {
   if (service_) {
@@ -16,25 +21,60 @@ SingleInstanceFallback::~SingleInstanceFallback() {
     g_object_unref(service_);
   }
   if (lock_fd_ >= 0) ::close(lock_fd_);
+  if (folder_fd_ >= 0) ::close(folder_fd_);
 }
 
-bool SingleInstanceFallback::claim() {
-  std::error_code ignored;
-  std::filesystem::create_directories(lock_path_.parent_path(), ignored);
-  lock_fd_ = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (lock_fd_ < 0) return true;
-  if (::flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) return true;
-  ::close(lock_fd_);
-  lock_fd_ = -1;
-  return false;
+SingleInstanceFallback::Claim SingleInstanceFallback::claim() {
+  std::string failures;
+  const auto failed = [&failures](const std::string& reason) {
+    if (!failures.empty()) failures += "; ";
+    failures += reason;
+  };
+  for (const auto& listed : folders_) {
+    const std::filesystem::path folder = listed.empty() ? std::filesystem::path(".") : listed;
+    // The folder as it is: one that is missing (or not a folder) cannot hold the instance.
+    const int folder_fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) {
+      failed(errno_at_path_text(errno, folder));
+      continue;
+    }
+    // Read-only is enough for a lock, and opens a lock file that another user made; a link is not
+    // followed out of the folder.
+    const int lock_fd = ::openat(folder_fd, lock_name_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (lock_fd < 0) {
+      failed(errno_at_path_text(errno, folder / lock_name_));
+      ::close(folder_fd);
+      continue;
+    }
+    if (::flock(lock_fd, LOCK_EX | LOCK_NB) == 0) {
+      folder_fd_ = folder_fd;
+      lock_fd_ = lock_fd;
+      return Claim::first;
+    }
+    const int error = errno;
+    ::close(lock_fd);
+    if (error == EWOULDBLOCK) {
+      folder_fd_ = folder_fd;
+      return Claim::another_runs;
+    }
+    failed(errno_at_path_text(error, folder / lock_name_));
+    ::close(folder_fd);
+  }
+  lock_failure_ = failures;
+  return Claim::no_lock;
+}
+
+std::string SingleInstanceFallback::socket_address() const {
+  return "/proc/self/fd/" + std::to_string(folder_fd_) + "/" + socket_name_;
 }
 
 void SingleInstanceFallback::serve(std::function<void()> on_hand_over) {
+  if (folder_fd_ < 0) return;
   on_hand_over_ = std::move(on_hand_over);
   // We hold the lock, so a socket file left here belongs to an instance that has ended.
-  ::unlink(socket_path_.c_str());
+  ::unlinkat(folder_fd_, socket_name_.c_str(), 0);
   service_ = g_socket_service_new();
-  GSocketAddress* address = g_unix_socket_address_new(socket_path_.c_str());
+  GSocketAddress* address = g_unix_socket_address_new(socket_address().c_str());
   bool listening = g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
                                                  G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, nullptr);
   g_object_unref(address);
@@ -50,17 +90,24 @@ void SingleInstanceFallback::serve(std::function<void()> on_hand_over) {
   g_socket_service_start(service_);
 }
 
-void SingleInstanceFallback::hand_over() {
+Status SingleInstanceFallback::hand_over() {
+  if (folder_fd_ < 0) return Failure{"no running instance was found"};
   GSocketClient* client = g_socket_client_new();
   g_socket_client_set_timeout(client, 1);
-  GSocketAddress* address = g_unix_socket_address_new(socket_path_.c_str());
-  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, nullptr);
+  GSocketAddress* address = g_unix_socket_address_new(socket_address().c_str());
+  GError* error = nullptr;
+  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, &error);
+  Status status = success();
   if (connection) {
     g_io_stream_close(G_IO_STREAM(connection), nullptr, nullptr);
     g_object_unref(connection);
+  } else {
+    status = Failure{error ? error->message : "the connection failed"};
+    g_clear_error(&error);
   }
   g_object_unref(address);
   g_object_unref(client);
+  return status;
 }
 
 }  // namespace zephlora::shell

@@ -85,7 +85,8 @@ await_exit
 echo "killed once: the page was loaded again and its close button ended the program with 0"
 
 # 2. Killed, then its reload killed too: the fatal exit 101 with its line. Each process is killed once its
-# page is live: WebKit itself aborts the program when a web process dies before it has finished starting.
+# page is live: one that dies before it has finished starting ends the program at once, with a line of its
+# own (web_process_birth_test.sh).
 start
 "${ZEPHLORA_PYTHON:-python3}" tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
 first=$(web_process_other_than)

@@ -53,3 +53,8 @@ set_tests_properties(shell.page_process_ends PROPERTIES TIMEOUT 900 RESOURCE_LOC
 # No display can be opened: the fatal "Run zephlora" exit 101 naming the cause. Needs no display.
 add_test(NAME shell.no_display COMMAND ${CMAKE_CURRENT_LIST_DIR}/no_display_test.sh $<TARGET_FILE:zephlora>)
 set_tests_properties(shell.no_display PROPERTIES TIMEOUT 900 LABELS unit)
+# The page's web process dies at birth (killed the moment it shows, many runs): the fatal exit 101 with
+# its line each time, never WebKit's trap. Runs in a desktop of its own (tests/support/own_desktop.sh).
+add_test(NAME shell.web_process_dies_at_birth
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/web_process_birth_test.sh $<TARGET_FILE:zephlora>)
+set_tests_properties(shell.web_process_dies_at_birth PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)

@@ -3,7 +3,9 @@
 # page and stays up; what killed writes of earlier runs left in its data folder goes, another program's
 # file of the same name stays; a second launch hands over and exits 0, also without a session bus, and
 # also beside a first instance that cannot answer (stopped; the time that launch took is printed); the
-# page's close button ends the program with 0; a data folder that cannot be created ends start-up with
+# page's close button ends the program with 0; without a bus and a runtime folder the data folder holds
+# the lock, and a second launch still hands over (a launch that can take no lock at all runs and says so);
+# a data folder that cannot be created ends start-up with
 # "Open journal profile" and exit code 101.
 # Usage: zephlora_window_test.sh <path to zephlora>   (inside scripts/with-desktop.sh)
 set -uo pipefail
@@ -127,7 +129,82 @@ else
 fi
 kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
 
-# 3. A data folder that cannot be created: fatal, exit code 101, no window.
+# 3. Without a session bus and without a runtime folder that can hold the lock (XDG_RUNTIME_DIR unset, and
+# GLib's stand-in, the cache folder, cannot be made, as with a home folder that cannot be written; or
+# XDG_RUNTIME_DIR naming no folder): the lock and socket go into the data folder, and a second launch
+# hands over and exits 0, with one window open and the settings as they were. The second case's data
+# folder has a path longer than a socket address holds.
+touch "$work/no folder"
+long_data="$work/$(printf 'a-long-folder-name-%.0s' 1 2 3 4 5 6)/data"
+mkdir -p "$long_data"
+cp "$data/settings.json" "$long_data/settings.json"
+# The second launch's status in $second_status once it has ended; fails at once when it shows a window.
+second_launch_hands_over() {
+  local label=$1; shift
+  env "$@" "$exe" >"$work/$label-second.log" 2>&1 &
+  local second=$!
+  pids+=("$second")
+  for _ in $(seq 1 1200); do
+    kill -0 "$second" 2>/dev/null || break
+    if [ -n "$(xdotool search --all --onlyvisible --pid "$second" --name '^zephlora$' 2>/dev/null)" ]; then
+      fail "$label: the second launch opened a window of its own"
+      break
+    fi
+    sleep 0.1
+  done
+  kill "$second" 2>/dev/null
+  wait "$second"
+  second_status=$?
+}
+# Two launches on the data folder $2 with no bus and the environment that follows (env's options and
+# assignments).
+two_launches_without_runtime_folder() {
+  local label=$1 folder=$2; shift 2
+  cp "$folder/settings.json" "$work/settings-before.json"
+  start_first "norun-$label" "$@" DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$folder"
+  if window_of "$first" >/dev/null; then
+    [ -e "$folder/org.kestrava.tracker.lock" ] || fail "$label: no lock file in the data folder"
+    second_launch_hands_over "$label" "$@" DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$folder"
+    [ "$second_status" -eq 0 ] || fail "$label: the second launch exited with $second_status"
+    if grep -q "did not answer" "$work/$label-second.log"; then
+      fail "$label: the second launch did not reach the first"; cat "$work/$label-second.log" >&2
+    fi
+    kill -0 "$first" 2>/dev/null || fail "$label: the first instance ended after the second launch"
+    windows=$(xdotool search --onlyvisible --name '^zephlora$' 2>/dev/null | wc -l)
+    [ "$windows" -eq 1 ] || fail "$label: $windows windows are open after the second launch"
+    cmp -s "$work/settings-before.json" "$folder/settings.json" || fail "$label: the settings changed"
+  else
+    fail "$label: no window appeared"; cat "$work/norun-$label.log" >&2
+  fi
+  kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
+}
+two_launches_without_runtime_folder "no runtime folder, no cache folder" "$data" \
+  -u XDG_RUNTIME_DIR "XDG_CACHE_HOME=$work/no folder/cache"
+two_launches_without_runtime_folder "runtime folder missing, long data folder" "$long_data" \
+  "XDG_RUNTIME_DIR=$work/no folder/runtime"
+# The lock held by a process that does not answer: a second launch says so and exits 0, with no window.
+exec 9<"$long_data/org.kestrava.tracker.lock"
+flock 9
+second_launch_hands_over "lock held" "XDG_RUNTIME_DIR=$work/no folder/runtime" DBUS_SESSION_BUS_ADDRESS="$nobus" \
+  ZEPHLORA_DATA="$long_data"
+exec 9<&-
+[ "$second_status" -eq 0 ] || fail "beside a lock that does not answer, the launch exited with $second_status"
+grep -q "^zephlora is already running, but did not answer: " "$work/lock held-second.log" ||
+  { fail "beside a lock that does not answer, the launch did not say so"; cat "$work/lock held-second.log" >&2; }
+
+# Nowhere to take a lock (the data folder's lock file is a folder): the launch runs, and says that it
+# cannot keep a second launch from opening beside it.
+rm -f "$long_data/org.kestrava.tracker.lock" && mkdir "$long_data/org.kestrava.tracker.lock"
+start_first "no lock" "XDG_RUNTIME_DIR=$work/no folder/runtime" DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$long_data"
+if window_of "$first" >/dev/null; then
+  grep -q "^No single-instance lock could be taken: .*; zephlora runs, but cannot keep a second launch from opening beside it$" \
+    "$work/no lock.log" || { fail "without a lock, the launch did not say so"; cat "$work/no lock.log" >&2; }
+else
+  fail "without a lock, no window appeared"; cat "$work/no lock.log" >&2
+fi
+kill "$first" 2>/dev/null; wait "$first" 2>/dev/null
+
+# 4. A data folder that cannot be created: fatal, exit code 101, no window.
 touch "$work/a file"
 ZEPHLORA_DATA="$work/a file/data" timeout 120 "$exe" >"$work/fatal.out" 2>"$work/fatal.err"
 status=$?
