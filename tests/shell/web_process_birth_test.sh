@@ -7,6 +7,9 @@
 set -euo pipefail
 program=$1
 runs=${2:-12}
+# Should no kill land before its web process had started in those runs (a very busy machine), more runs
+# follow, up to this many in all.
+most_runs=$((runs * 4))
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/own_desktop.sh"
 source "$root/tests/support/data_folder.sh"
@@ -17,7 +20,9 @@ give_up_line="Run zephlora: The page's web process crashed again before the relo
 
 at_birth=0
 reloaded_first=0
-for run in $(seq 1 "$runs"); do
+run=0
+while [ "$run" -lt "$runs" ] || { [ "$at_birth" -eq 0 ] && [ "$run" -lt "$most_runs" ]; }; do
+  run=$((run + 1))
   ZEPHLORA_DATA="$work/data" "$program" 2> "$work/stderr" &
   pid=$!
   killer=0
@@ -45,6 +50,6 @@ for run in $(seq 1 "$runs"); do
     exit 1
   fi
 done
-echo "$runs runs: $at_birth web processes died at birth, $reloaded_first were reloaded first; every run ended with 101"
+echo "$run runs: $at_birth web processes died at birth, $reloaded_first were reloaded first; every run ended with 101"
 # A test that never killed a web process at birth would not have shown the trap's mend.
 [ "$at_birth" -ge 1 ] || { echo "FAILED: no web process was killed before it had started"; exit 1; }
