@@ -13,7 +13,7 @@ import { extname, join } from "node:path";
 import { parseArgs } from "node:util";
 import { startStandInHost } from "../bench/scan/standInHost";
 import { writeRealisticReplays } from "../tests/fixtures/replays";
-import { chromiumPath } from "./chromium-path";
+import { chromiumEnvironment, chromiumPath } from "./chromium-path";
 import { bundlePage, root } from "./page-bundle.mjs";
 
 const { values } = parseArgs({
@@ -86,7 +86,11 @@ async function main() {
   console.log(`page alone: ${address} (replay folder ${replayFolder}; page built into build/page-alone/)`);
 
   if (values.screenshot) {
-    const browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--no-sandbox"] });
+    const browser = await chromium.launch({
+      executablePath: chromiumPath(),
+      args: ["--no-sandbox"],
+      env: chromiumEnvironment(join(work, "chromium-home")),
+    });
     try {
       const page = await browser.newPage({ viewport: { width: 1350, height: 806 } });
       page.on("console", (message) => console.log(`page: ${message.text()}`));
@@ -106,7 +110,10 @@ async function main() {
   const flags = [`--user-data-dir=${profile}`, "--no-first-run", "--window-size=1350,806", `--app=${address}`];
   // Chromium refuses to run as root with its sandbox (as in a container or CI).
   if (process.getuid?.() === 0) flags.push("--no-sandbox");
-  const browser = spawn(chromiumPath(), flags, { stdio: ["ignore", "ignore", "pipe"] });
+  const browser = spawn(chromiumPath(), flags, {
+    stdio: ["ignore", "ignore", "pipe"],
+    env: chromiumEnvironment(join(work, "chromium-home")),
+  });
   // What Chromium writes to its standard error, shown only when it fails: the last 64 KiB.
   let chromiumErrors = "";
   browser.stderr.setEncoding("utf8");

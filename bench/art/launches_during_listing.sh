@@ -9,7 +9,7 @@ set -uo pipefail
 exe=$1
 images=$2
 seconds=${3:-12}
-work=$(mktemp -d /tmp/zephlora-launch-bench.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/zephlora-launch-bench.XXXXXX")
 first=""
 cleanup() {
   [ -z "$first" ] || { kill "$first" 2> /dev/null; wait "$first" 2> /dev/null; }

@@ -70,8 +70,8 @@ void print_figures(const nlohmann::json& result) {
 
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
-  char pattern[] = "/tmp/zephlora-bridge-bench.XXXXXX";
-  fs::path root = g_mkdtemp(pattern);
+  std::string pattern = (fs::temp_directory_path() / "zephlora-bridge-bench.XXXXXX").string();
+  fs::path root = g_mkdtemp(pattern.data());
   auto files = make_files(root);
 
   bench::PageBench page_bench{

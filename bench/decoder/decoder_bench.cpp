@@ -29,8 +29,8 @@ nlohmann::json write_fixtures(const fs::path& folder) {
 
 int main(int argc, char** argv) {
   double seconds = argc > 1 ? std::max(0.5, std::atof(argv[1])) : 3.0;
-  char pattern[] = "/tmp/zephlora-decoder-bench.XXXXXX";
-  fs::path root = g_mkdtemp(pattern);
+  std::string pattern = (fs::temp_directory_path() / "zephlora-decoder-bench.XXXXXX").string();
+  fs::path root = g_mkdtemp(pattern.data());
   fs::path replays = root / "replays";
   fs::create_directories(root / "data" / "imports");
   nlohmann::json labels = write_fixtures(replays);

@@ -4,7 +4,7 @@
 // Run: npx tsx bench/scan/run.ts [count]
 import { build } from "esbuild";
 import { chromium } from "playwright-core";
-import { chromiumPath } from "../../scripts/chromium-path";
+import { chromiumEnvironment, chromiumPath } from "../../scripts/chromium-path";
 import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -47,7 +47,11 @@ async function main() {
         "worker.js": { type: "text/javascript", body: await bundle("web/worker/main.ts") },
       },
     });
-    const browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--no-sandbox"] });
+    const browser = await chromium.launch({
+      executablePath: chromiumPath(),
+      args: ["--no-sandbox"],
+      env: chromiumEnvironment(join(work, "chromium-home")),
+    });
     try {
       const page = await browser.newPage();
       page.on("pageerror", (error) => console.error(error));

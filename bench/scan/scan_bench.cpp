@@ -47,8 +47,8 @@ double time_find(const fs::path& replays, const fs::path& imports) {
 
 int main(int argc, char** argv) {
   int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-  char pattern[] = "/tmp/zephlora-scan-bench.XXXXXX";
-  fs::path root = g_mkdtemp(pattern);
+  std::string pattern = (fs::temp_directory_path() / "zephlora-scan-bench.XXXXXX").string();
+  fs::path root = g_mkdtemp(pattern.data());
   fs::path replays = root / "replays", imports = root / "data" / "imports", spare = root / "spare";
   fs::create_directories(replays);
   fs::create_directories(imports);

@@ -280,8 +280,8 @@ void print_figures(const Run& run, double megabytes, double cat_ms) {
 int main(int argc, char** argv) {
   int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   bool spinner = !(argc > 2 && std::string(argv[2]) == "no-spinner");
-  char pattern[] = "/tmp/zephlora-startup-bench.XXXXXX";
-  fs::path root = g_mkdtemp(pattern);
+  std::string pattern = (fs::temp_directory_path() / "zephlora-startup-bench.XXXXXX").string();
+  fs::path root = g_mkdtemp(pattern.data());
   fs::path replays = argc > 3 ? fs::path(argv[3]) : root / "replays";
   fs::create_directories(replays);
   fs::create_directories(root / "data");

@@ -4,6 +4,12 @@
 // every imported replay must hold exactly the bytes its name stands for, and the temporary files of
 // interrupted writes must not pile up.
 //
+// The sweep knows our temporary files by a user extended attribute, which not every file system keeps (a
+// tmpfs before Linux 6.6 keeps none): the data folder goes into the temporary folder when it keeps them,
+// else into the folder the check runs in (under ctest, the build folder). Where neither keeps them, the
+// files of interrupted writes cannot be told from another program's and are never swept: then only that
+// part is left out, and the check says so.
+//
 //   crash_consistency [KILLS]   (default 1000) prints its figures and exits 1 on the first fault
 #include <signal.h>
 #include <sys/mman.h>
@@ -18,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +39,7 @@
 #include "main/write_atomic.h"
 #include "main/zoom.h"
 #include "support/fake_shell_services.h"
+#include "support/left_temporaries.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -122,13 +130,47 @@ Check check_data_folder(const fs::path& data_dir, const std::vector<std::string>
   return check;
 }
 
+/// A new scratch folder in `parent`; none when it cannot be made.
+std::optional<fs::path> make_scratch_in(const fs::path& parent) {
+  std::string pattern = (parent / "zephlora-crash.XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+  return fs::path(pattern);
+}
+
+struct Scratch {
+  fs::path folder;
+  bool keeps_marks = false;
+};
+
+/// The first of the temporary folder and the working folder where our temporary files keep their mark; the
+/// temporary folder when neither does.
+std::optional<Scratch> make_scratch() {
+  std::error_code error;
+  const fs::path candidates[] = {fs::temp_directory_path(error), fs::current_path(error)};
+  for (const fs::path& parent : candidates) {
+    if (parent.empty()) continue;
+    auto folder = make_scratch_in(parent);
+    if (!folder) continue;
+    if (testing::folder_keeps_marks(*folder)) return Scratch{*folder, true};
+    fs::remove_all(*folder, error);
+  }
+  auto folder = make_scratch_in(candidates[0].empty() ? candidates[1] : candidates[0]);
+  if (!folder) return std::nullopt;
+  return Scratch{*folder, false};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
-  std::string pattern = (fs::temp_directory_path() / "zephlora-crash.XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 2;
-  const fs::path scratch = pattern;
+  const auto made = make_scratch();
+  if (!made) return 2;
+  const fs::path scratch = made->folder;
+  if (!made->keeps_marks) {
+    std::printf(
+        "crash consistency: neither the temporary folder nor the working folder keeps user extended "
+        "attributes, so the files of interrupted writes are never swept: their count is not checked\n");
+  }
   const fs::path data_dir = scratch / "data";
   fs::create_directories(data_dir / "imports");
   const auto replays = make_replays(scratch / "sources");
@@ -171,6 +213,7 @@ int main(int argc, char** argv) {
   fs::remove_all(scratch);
   // A child killed before its sweep has looked at a folder clears nothing there, so on a busy machine a
   // few kills in a row each leave a file; a pile that grew with the kills would reach hundreds.
-  const bool passed = faults == 0 && left_at_end == 0 && most_temporary_files <= 100;
+  const bool swept = !made->keeps_marks || (left_at_end == 0 && most_temporary_files <= 100);
+  const bool passed = faults == 0 && swept;
   return passed ? 0 : 1;
 }

@@ -45,7 +45,7 @@ def shown(pid):
 
 def main():
     pid, expected_file, timeout = int(sys.argv[1]), sys.argv[2], float(sys.argv[3])
-    with open(expected_file) as file:
+    with open(expected_file, encoding="utf-8") as file:
         expected = json.load(file)
     want = {"combinations": [(expected["wins"], expected["losses"])], "rows": expected["listed"]}
     deadline = time.time() + timeout

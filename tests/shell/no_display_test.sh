@@ -4,7 +4,7 @@
 # Needs no display. Usage: no_display_test.sh <path to zephlora>
 set -uo pipefail
 program=$1
-work=$(mktemp -d /tmp/zephlora-no-display.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/zephlora-no-display.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failed=0
 

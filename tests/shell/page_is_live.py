@@ -6,6 +6,7 @@ Usage: page_is_live.py PID TIMEOUT_SECONDS"""
 import os
 import sys
 
+sys.dont_write_bytecode = True  # nothing written beside the tests
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "export"))
 from drive_export import button, find  # noqa: E402
 

@@ -1,7 +1,8 @@
 // The real window with the program's own command handler, while another party holds up a command: the
 // page runs one scenario (named on the command line) and checks that the window still answers `config`
 // at once and that the held command answers when its party lets go. The host adds a few commands of its
-// own for the page: the scenario, the window's state, placing the window, and the stand-ins' records.
+// own for the page: the scenario, the window's state, placing the window, a round trip through the window
+// manager, and the stand-ins' records.
 // In the scenario "art" the party is the art listing's walk, held at its first grant; meanwhile a second
 // launch of the application (this program run as "second-launch <id>") must reach the window.
 #include <glib.h>
@@ -28,6 +29,7 @@
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "test_web_context.h"
+#include "window_manager_round_trip.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -200,6 +202,9 @@ bool test_command(const Scenario& scenario, shell::Application& application, con
   } else if (request.command == "test_place") {
     gtk_window_move(application.main_window()->window(), arguments.at("x").get<int>(), arguments.at("y").get<int>());
     respond(nlohmann::json(nullptr));
+  } else if (request.command == "test_settle") {
+    shell::testing::round_trip_through_window_manager(application.main_window()->window(),
+                                                      [respond] { respond(nlohmann::json(nullptr)); });
   } else if (request.command == "test_window") {
     GtkWindow* window = application.main_window()->window();
     gint x = 0, y = 0, width = 0, height = 0;

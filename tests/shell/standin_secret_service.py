@@ -75,7 +75,7 @@ searches = 0
 
 
 def note(line):
-    with open(record_path, "a") as record:
+    with open(record_path, "a", encoding="utf-8") as record:
         record.write(line + "\n")
 
 
@@ -159,7 +159,7 @@ def on_bus(connection, name):
 
 
 def on_name(connection, name):
-    open(ready_path, "w").close()
+    open(ready_path, "w", encoding="utf-8").close()
 
 
 def on_lost(connection, name):

@@ -26,8 +26,10 @@ set_tests_properties(shell.zephlora_window PROPERTIES TIMEOUT 900 RESOURCE_LOCK 
 # reaches the window); and the zoom places the real window from the size it is given.
 embed_page(responsive_test_page ${CMAKE_CURRENT_LIST_DIR}/responsive_page RESPONSIVE_TEST_PAGE_C
   FILES index.html test.js)
-add_executable(shell_responsive_test ${CMAKE_CURRENT_LIST_DIR}/responsive_test.cpp ${RESPONSIVE_TEST_PAGE_C})
-target_link_libraries(shell_responsive_test PRIVATE zephlora_shell)
+add_executable(shell_responsive_test ${CMAKE_CURRENT_LIST_DIR}/responsive_test.cpp
+               ${CMAKE_CURRENT_LIST_DIR}/window_manager_round_trip.cpp ${RESPONSIVE_TEST_PAGE_C})
+find_package(X11 REQUIRED)
+target_link_libraries(shell_responsive_test PRIVATE zephlora_shell X11::X11)
 target_compile_definitions(shell_responsive_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
 add_dependencies(shell_responsive_test zephlora-bridge)
 foreach(scenario link pool art)

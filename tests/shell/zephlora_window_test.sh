@@ -65,12 +65,20 @@ data="$work/data one"
 # Sharing already decided, so no consent dialog shows.
 mkdir -p "$data"
 printf '%s' '{"Images":"","Language":"en","ShareReplays":false,"Zoom":100}' >"$data/settings.json"
-# Left by writes of ours that were killed (marked as ours), and by another program (not marked).
+# Left by writes of ours that were killed (marked as ours), and by another program (not marked). The mark
+# is a user extended attribute: where the temporary folder keeps none (a tmpfs before Linux 6.6), no file
+# there can be ours, and only the removal of ours is left unchecked.
 mkdir -p "$data/imports"
+marked=true
 for leftover in "$data/.tmpLeft01" "$data/imports/.tmpLeft02"; do
   printf 'partial' >"$leftover"
-  "${ZEPHLORA_PYTHON:-python3}" -c 'import os, sys; os.setxattr(sys.argv[1], "user.zephlora.temporary", b"")' "$leftover"
+  "${ZEPHLORA_PYTHON:-python3}" -c 'import os, sys; os.setxattr(sys.argv[1], "user.zephlora.temporary", b"")' \
+    "$leftover" 2>/dev/null || marked=false
 done
+if ! "$marked"; then
+  echo "the temporary folder keeps no user extended attributes: the removal of killed writes' files is not checked"
+  rm -f "$data/.tmpLeft01" "$data/imports/.tmpLeft02"
+fi
 printf 'kept' >"$data/.tmpAbC123"
 start_first first ZEPHLORA_DATA="$data"
 if id=$(window_of "$first"); then

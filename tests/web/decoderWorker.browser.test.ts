@@ -1,11 +1,12 @@
 // The bundled worker script (out/worker.js) in a real browser worker: a transferred replay in, one reply out.
 import { createHash } from "node:crypto";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium, type Browser, type Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { buildGame } from "../../web/worker/buildGame";
-import { chromiumPath } from "../../scripts/chromium-path";
+import { chromiumEnvironment, chromiumPath } from "../../scripts/chromium-path";
 import { encodeReplay, realisticMatch } from "../fixtures/replays";
 
 const root = join(__dirname, "../..");
@@ -18,11 +19,18 @@ const replays = new Map<string, Uint8Array>([
 
 let browser: Browser;
 let page: Page;
+let home: string;
 
 beforeAll(async () => {
   if (!existsSync(workerScript)) throw new Error("out/worker.js is missing: run `npm run build` first");
+  home = mkdtempSync(join(tmpdir(), "zephlora-chromium-"));
   // No time limits of Playwright's own: the test time-out (minutes) is the guard.
-  browser = await chromium.launch({ executablePath: chromiumPath(), args: ["--no-sandbox"], timeout: 0 });
+  browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ["--no-sandbox"],
+    env: chromiumEnvironment(home),
+    timeout: 0,
+  });
   const context = await browser.newContext();
   context.setDefaultTimeout(0);
   await context.route(`${origin}/**`, async (route) => {
@@ -39,6 +47,7 @@ beforeAll(async () => {
 
 afterAll(async () => {
   await browser?.close();
+  if (home) rmSync(home, { recursive: true, force: true });
 });
 
 /** Sends each replay in turn (the next only after the reply) and collects the replies. */

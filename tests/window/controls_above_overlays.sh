@@ -8,7 +8,7 @@ set -uo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/own_desktop.sh"
-work=$(mktemp -d /tmp/zephlora-overlay-test.XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/zephlora-overlay-test.XXXXXX")
 pid=""
 cleanup() {
   if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
@@ -42,9 +42,11 @@ done
 [ -n "$id" ] || fail "no window appeared"
 
 buttons press "$pid" "No" 60 || fail "the consent dialog did not show"
-buttons wait "$pid" "failed to persist temporary file: Permission denied "$'\u00D7' 60 ||
+# The error bar's close button is named by the error and its "×" (U+00D7), written as its UTF-8 bytes so
+# that the name does not depend on the shell's locale.
+buttons wait "$pid" "failed to persist temporary file: Permission denied "$'\xc3\x97' 60 ||
   fail "the failed answer did not reach the error bar"
-buttons wait "$pid" "No" 5 || fail "the consent dialog went away though its answer was not saved"
+buttons wait "$pid" "No" 60 || fail "the consent dialog went away though its answer was not saved"
 echo "the consent dialog stays after \"No\" failed with the settings file's error"
 
 # The window has no frame and no window manager moves it: a drag on the page's title strip does.

@@ -164,10 +164,11 @@ async function pool(scenario) {
 
 const windowState = () => shell.invoke("test_window");
 
-/// Each step starts once the window has settled: on a busy machine a late notice of the previous change
-/// from the window manager can reach GTK after the next request, which GTK then takes as the manager's
-/// answer to it, keeping the old size. These checks are about where the window is placed, not that race.
-const settle = () => pause(300);
+/// Each step starts once the window has settled: a late notice of the previous change from the window
+/// manager could reach GTK after the next request, which GTK would then take as the manager's answer to it,
+/// keeping the old size. A round trip through the manager brings every notice it sent before; these checks
+/// are about where the window is placed, not that race.
+const settle = () => shell.invoke("test_settle");
 
 async function zoomTo(percent, expected) {
   check(`zoom ${percent}`, (await within(shell.invoke("zoom", { value: percent }))).value === null);

@@ -139,11 +139,14 @@ TEST(ArchiveDownload, AStalledTransferFailsWithTheClientsTextAndASlowOneGoesOn) 
     EXPECT_TRUE(fixture.temporary_folders().empty());
   }
 
-  // About 5 KB/s for well over the period: slow, but never stalled.
+  // A transfer that lasts half again the period and is never silent for more than a fortieth of it, at
+  // some twenty times the limit: it goes on. Only a sender held up for the whole period would stall it.
+  const StallLimit longer{1024, std::chrono::seconds(2)};
   InstallFixture fixture;
-  LocalHttpServer server({.body = archive, .chunk_size = 2000, .chunk_pause = std::chrono::milliseconds(400)});
+  LocalHttpServer server(
+      {.body = archive_of_size(60000), .chunk_size = 1000, .chunk_pause = std::chrono::milliseconds(50)});
   fixture.sources.archive_url = server.url();
-  fixture.sources.stall = stall;
+  fixture.sources.stall = longer;
   Status status = fixture.run();
   ASSERT_TRUE(status.ok()) << status.error();
   EXPECT_EQ(fixture.progress(), nlohmann::json::array({0, -1}));
