@@ -3,13 +3,16 @@
 // starts like a ZIP file, the bytes as the archive itself. Whatever the archive holds, every file the
 // steps write lies directly in the card-art folder and is named by a card key and an art extension, or
 // is a portrait of the portrait table, and the card pictures written stay within the step's write limit
-// (here a small one that the fuzzer's archives can reach).
+// (here a small one that the fuzzer's archives can reach) and, each one, within a card picture's bytes and
+// the pixels its header may declare.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
 #include "artwork/zip_archive.h"
+#include "main/picture_header.h"
 #include "support/fuzz_support.h"
 #include "support/stored_zip.h"
 
@@ -101,7 +105,14 @@ void check_written_files(const std::filesystem::path& data_dir, const std::files
   }
   std::uint64_t card_bytes = 0;
   for (const auto& entry : std::filesystem::directory_iterator(card_folder)) {
-    if (is_card_file(entry.path().filename())) card_bytes += entry.file_size();
+    if (!is_card_file(entry.path().filename())) continue;
+    card_bytes += entry.file_size();
+    require(entry.file_size() <= card_picture_size_limit, "a card picture stays within a card's bytes");
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto size = declared_picture_size({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    require(!size || std::uint64_t{size->width} * size->height <= card_picture_pixel_limit,
+            "a card picture declares no more pixels than a card may have");
   }
   require(card_bytes <= write_limit, "the card pictures stay within the write limit");
   if (cards == nullptr) return;

@@ -6,6 +6,7 @@
 #include "artwork/card_name_table.h"
 #include "artwork/unicode_case.h"
 #include "main/error_text.h"
+#include "main/picture_header.h"
 #include "main/write_atomic.h"
 
 namespace zephlora {
@@ -44,6 +45,21 @@ Failure write_limit_failure(std::uint64_t write_limit, const std::string& entry_
                  " bytes that one installation may write, at archive entry " + quoted_text(entry_name)};
 }
 
+Failure size_limit_failure(const std::string& entry_name, std::uint64_t declared_size) {
+  return Failure{"Card picture at archive entry " + quoted_text(entry_name) + " declares " +
+                 std::to_string(declared_size) + " bytes, more than the " + std::to_string(card_picture_size_limit) +
+                 " bytes that a card picture may have"};
+}
+
+/// Fails for a PNG or JPEG whose header declares more pixels than a card picture may have.
+Status check_declared_pixels(const std::string& entry_name, std::span<const std::uint8_t> bytes) {
+  const auto size = declared_picture_size(bytes);
+  if (!size || std::uint64_t{size->width} * size->height <= card_picture_pixel_limit) return success();
+  return Failure{"Card picture at archive entry " + quoted_text(entry_name) + " declares " +
+                 std::to_string(size->width) + " x " + std::to_string(size->height) + " pixels, more than the " +
+                 std::to_string(card_picture_pixel_limit) + " pixels that a card picture may have"};
+}
+
 }  // namespace
 
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
@@ -77,6 +93,7 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
     if (info->declared_size <= (recorded == sizes.end() ? 0 : recorded->second)) continue;
     sizes[key] = info->declared_size;
     // The entry's read refuses data past its declared size, so this is what it writes.
+    if (info->declared_size > card_picture_size_limit) return size_limit_failure(name, info->declared_size);
     if (info->declared_size > write_limit - written_total) return write_limit_failure(write_limit, name);
     written_total += info->declared_size;
 
@@ -84,6 +101,7 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::fil
     if (!entry) return entry.failure();
     auto bytes = entry->read_whole();
     if (!bytes) return bytes.failure();
+    if (auto pixels = check_declared_pixels(name, *bytes); !pixels) return pixels.failure();
     std::string target = key + "." + std::string(file_name_extension(file_name));
     if (auto written = write_atomic(card_folder / target, *bytes); !written) return written.failure();
   }

@@ -1,29 +1,45 @@
 #include "artwork/install_art_command.h"
 
 #include <exception>
-#include <filesystem>
 
 #include "artwork/install_commons_art.h"
-#include "main/worker_pool.h"
+#include "main/shared_run.h"
 
 namespace zephlora {
 
+namespace {
+
+/// The installation under way in this process, which has one data folder.
+SharedRun& art_installations() {
+  static auto* installations = new SharedRun("the card-art installation did not run");  // outlives every run
+  return *installations;
+}
+
+}  // namespace
+
 Reply install_art_command(CommandContext& context, const Request&) {
+  return install_art(context, [](ShellServices& shell, const std::filesystem::path& data_dir) {
+    return install_commons_art(shell, data_dir, default_art_install_sources());
+  });
+}
+
+Reply install_art(CommandContext& context, const ArtInstallation& installation) {
   const std::filesystem::path data_dir = context.store.data_dir;
   ShellServices& shell = context.shell;
-  Status outcome = Failure{"the card-art installation did not run"};
-  run_blocking([&] {
+  Status outcome = art_installations().run([&]() -> Status {
     // A fault inside the run still unwinds it, so its temporary folder is removed, and becomes its text.
     try {
-      outcome = install_commons_art(shell, data_dir, default_art_install_sources());
+      return installation(shell, data_dir);
     } catch (const std::exception& fault) {
-      outcome = Failure{fault.what()};
+      return Failure{fault.what()};
     } catch (...) {
-      outcome = Failure{"the card-art installation ended by an internal fault"};
+      return Failure{"the card-art installation ended by an internal fault"};
     }
   });
   if (!outcome) return outcome.failure();
   return nlohmann::json(nullptr);
 }
+
+std::size_t install_art_requests_sharing_run() { return art_installations().callers(); }
 
 }  // namespace zephlora

@@ -91,6 +91,8 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
 
   if (auto portraits = crop_portraits(*archive, card_folder, sources.game_data); !portraits) return portraits;
 
+  // Last: every card picture and portrait went through write_atomic, so each is on disk, flushed with its
+  // folder entry, before the marker vouches for them; a start that finds the marker never looks again.
   return write_atomic(card_folder / art_marker_name, art_marker_content);
 }
 

@@ -1,15 +1,11 @@
 #include "artwork/portrait_image.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "artwork/art_errors.h"
 #include "main/jpeg_codec.h"
 #include "main/png_codec.h"
-#include "main/write_all.h"
+#include "main/write_atomic.h"
 
 // The resampler is compiled into this file only, with its functions kept local to it. It works on
 // pixels already decoded and sizes fixed by the caller, never on outside bytes.
@@ -57,11 +53,7 @@ Picture resize_square(const PictureView& square, std::uint32_t side) {
 Status save_png(const PictureView& picture, const std::filesystem::path& path) {
   auto encoded = encode_png(picture);
   if (!encoded) return Failure{art_save_error_to_text(encoded.error())};
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return Failure{art_save_error_to_text(art_io_error_to_text(errno, path))};
-  int error = write_all(fd, *encoded);
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) return Failure{art_save_error_to_text(art_io_error_to_text(error, path))};
+  if (Status written = write_atomic(path, *encoded); !written) return Failure{art_save_error_to_text(written.error())};
   return success();
 }
 

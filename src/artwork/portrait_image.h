@@ -25,7 +25,8 @@ Picture crop_square(const PictureView& picture, const PortraitSquare& square);
 /// Resamples a square picture to side x side: each target pixel averages the source area it covers.
 Picture resize_square(const PictureView& square, std::uint32_t side);
 
-/// Encodes the picture as PNG and writes it straight to the path (created or replaced).
+/// Encodes the picture as PNG and writes it to the path (created or replaced) through write_atomic, so it
+/// is on disk, whole, before the step goes on and the installation's marker can vouch for it.
 Status save_png(const PictureView& picture, const std::filesystem::path& path);
 
 }  // namespace zephlora

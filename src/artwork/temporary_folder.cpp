@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>  // renameat2
 #include <mutex>
 #include <set>
 
@@ -28,20 +29,63 @@ LiveFolders& live_folders() {
   return *folders;
 }
 
-}  // namespace
-
-Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent) {
+/// Makes a new folder in the parent under a name that no sweep takes for a temporary of ours (a temporary
+/// name and ".new"); a name that exists is drawn again.
+Result<std::filesystem::path> make_setup_folder(const std::filesystem::path& parent) {
   for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
-    std::filesystem::path candidate = parent / temporary_name();
-    if (::mkdir(candidate.c_str(), 0700) == 0) {
-      // Locked at once, so a sweep (stale_temporaries.h) passes it over; should the lock fail, a sweep
-      // could remove it mid-run, which fails that run with the file system's text.
-      UniqueFd lock(::open(candidate.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-      if (lock.valid()) ::flock(lock.get(), LOCK_EX | LOCK_NB);
-      return TemporaryFolder(std::move(candidate), std::move(lock));
-    }
+    std::filesystem::path candidate = parent / (temporary_name() + ".new");
+    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
     if (errno != EEXIST) return Failure{art_io_error_to_text(errno, candidate)};
   }
+  return Failure{"too many temporary files exist at path " + quoted_path(parent)};
+}
+
+/// Renames a folder to `target` only when no entry has that name (else -1 with EEXIST). Where the file
+/// system cannot refuse to replace, the name is looked up first: only an empty folder made under the same
+/// random name in between could then be replaced.
+int rename_exclusively(const std::filesystem::path& folder, const std::filesystem::path& target) {
+  if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL) return -1;
+  struct stat existing;
+  if (::lstat(target.c_str(), &existing) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (::rename(folder.c_str(), target.c_str()) == 0) return 0;
+  if (errno == ENOTEMPTY) errno = EEXIST;  // a folder of that name, made in between
+  return -1;
+}
+
+}  // namespace
+
+Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent,
+                                                   const SetupStep& after_each_step) {
+  const auto step = [&](const std::filesystem::path& folder) {
+    if (after_each_step) after_each_step(folder);
+  };
+  auto setup = make_setup_folder(parent);
+  if (!setup) return setup.failure();
+  step(*setup);
+  // Locked before it takes a name that a sweep (stale_temporaries.h) looks at, so no sweep ever finds it
+  // unlocked. Nothing else knows the set-up name, so nothing else holds the lock. Should the folder not
+  // open (no descriptor left, say), a sweep could remove it mid-run, which fails that run with the file
+  // system's text; where the file system keeps no locks, the sweep cannot take one and passes it over.
+  UniqueFd lock(::open(setup->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (lock.valid()) ::flock(lock.get(), LOCK_EX | LOCK_NB);
+  step(*setup);
+  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
+    std::filesystem::path candidate = parent / temporary_name();
+    if (rename_exclusively(*setup, candidate) == 0) {
+      step(candidate);
+      return TemporaryFolder(std::move(candidate), std::move(lock));
+    }
+    if (errno != EEXIST) {
+      const int error = errno;
+      ::rmdir(setup->c_str());
+      return Failure{art_io_error_to_text(error, candidate)};
+    }
+  }
+  ::rmdir(setup->c_str());
   return Failure{"too many temporary files exist at path " + quoted_path(parent)};
 }
 

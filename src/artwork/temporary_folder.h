@@ -2,8 +2,10 @@
 // A folder of one installer run's scratch files: created exclusively under a random name, locked while the
 // run holds it, removed with everything in it when dropped, and removed at exit when the run is still
 // going then. Folders that runs of earlier processes left behind are swept with the program's other
-// temporaries (stale_temporaries.h).
+// temporaries (stale_temporaries.h); a folder is locked before it shows a name the sweep looks at, so a
+// sweep running meanwhile (the one at start-up runs on a worker) never takes one being set up.
 #include <filesystem>
+#include <functional>
 
 #include "main/reply.h"
 #include "main/result.h"
@@ -12,9 +14,15 @@ namespace zephlora {
 
 class TemporaryFolder {
  public:
+  /// Called after each step of the set-up with the path the folder has at that moment.
+  using SetupStep = std::function<void(const std::filesystem::path& folder)>;
+
   /// Creates ".tmp" + 6 random letters or digits directly in the parent; a name that exists is drawn
-  /// again, up to 65,536 times.
-  static Result<TemporaryFolder> create_in(const std::filesystem::path& parent);
+  /// again, up to 65,536 times. The folder is made under a name of its own (the temporary name and
+  /// ".new"), locked, and only then renamed to its temporary name. `after_each_step` lets a test act
+  /// between the steps (sweep there).
+  static Result<TemporaryFolder> create_in(const std::filesystem::path& parent,
+                                           const SetupStep& after_each_step = nullptr);
 
   TemporaryFolder(TemporaryFolder&& other) noexcept;
   TemporaryFolder& operator=(TemporaryFolder&&) = delete;

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "../support/png_chunks.h"
 #include "../support/temp_folder.h"
 #include "test_pictures.h"
 #include "test_zip.h"
@@ -213,7 +214,8 @@ TEST(CardPictures, EntriesLargerThanTheLimitOrTheirDeclaredSizeFail) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"declares more than the limit", 0xFFFFFFF0u, "declares 4294967280 bytes, more than the limit"},
+      {"declares more than the limit", 0xFFFFFFF0u,
+       "declares 4294967280 bytes, more than the 33554432 bytes that a card picture may have"},
       {"holds more than it declares", 100, "\"na_00_basic_a_n_1.png\" holds more than its declared size"},
   };
   for (const auto& test : cases) {
@@ -287,6 +289,105 @@ TEST(CardPictures, PicturesPastTheWriteLimitEndTheStepBeforeTheEntryIsRead) {
                                     "\"");
     }
     EXPECT_EQ(testing::entries_of(folder / "commons-cards"), test.written);
+  }
+}
+
+/// The start of a PNG whose header declares the size: what a reader of the header sees, without pixels.
+std::string png_declaring(std::uint32_t width, std::uint32_t height, int bit_depth = 8) {
+  return testing::png_signature() + testing::png_header_chunk(width, height, bit_depth, 2) +
+         testing::png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00", 5)) + testing::png_chunk("IEND", "");
+}
+
+/// A real JPEG whose frame header is changed to declare the size.
+std::string jpeg_declaring(std::uint16_t width, std::uint16_t height) {
+  std::string jpeg = make_jpeg(16, 16);
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  if (frame == std::string::npos) throw std::runtime_error("no baseline frame header");
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+  jpeg[frame + 7] = static_cast<char>(width >> 8);
+  jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+  return jpeg;
+}
+
+TEST(CardPictures, APictureBeyondWhatACardCanBeFailsTheStepNamingItsEntry) {
+  ASSERT_EQ(card_picture_pixel_limit, 2048u * 4096u);
+  const std::string entry = "kestrava_commons_re/cards/na_00_basic_a_n_2.png";
+  const std::string pixels_text = "Card picture at archive entry \"" + entry + "\" declares ";
+  struct Case {
+    std::string description;
+    std::string bytes;
+    std::string text;  // empty when the picture is written
+  };
+  const std::vector<Case> cases = {
+      {"PNG at the pixel limit", png_declaring(2048, 4096), ""},
+      {"PNG one row past it", png_declaring(2048, 4097),
+       pixels_text + "2048 x 4097 pixels, more than the 8388608 pixels that a card picture may have"},
+      {"PNG of 16-bit samples, 8192 x 8192", png_declaring(8192, 8192, 16),
+       pixels_text + "8192 x 8192 pixels, more than the 8388608 pixels that a card picture may have"},
+      {"JPEG at the pixel limit", jpeg_declaring(4096, 2048), ""},
+      {"JPEG one column past it", jpeg_declaring(4097, 2048),
+       pixels_text + "4097 x 2048 pixels, more than the 8388608 pixels that a card picture may have"},
+      {"JPEG declaring the most its format allows", jpeg_declaring(65500, 65500),
+       pixels_text + "65500 x 65500 pixels, more than the 8388608 pixels that a card picture may have"},
+      // What no reader of the two formats can size, no viewer shows: kept as it is, as before.
+      {"bytes of no picture format", "plain text under a picture's name", ""},
+      {"PNG whose header cannot be read", testing::png_signature() + "not a header", ""},
+      {"PNG wider than libpng reads", png_declaring(2000000, 1), ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    const std::string first = make_png(8, 8);
+    TestZip zip;
+    zip.add("na_00_basic_a_n_1.png", first).add(entry, test.bytes).add("na_00_basic_a_n_3.png", first);
+    auto result = extract(zip);
+    if (test.text.empty()) {
+      ASSERT_TRUE(result.sizes.ok()) << result.sizes.error();
+      EXPECT_EQ(result.files, (std::map<std::string, std::string>{{"na_00_basic_a_n_1.png", first},
+                                                                  {"na_00_basic_a_n_2.png", test.bytes},
+                                                                  {"na_00_basic_a_n_3.png", first}}));
+    } else {
+      ASSERT_FALSE(result.sizes.ok());
+      EXPECT_EQ(result.sizes.error(), test.text);
+      // Refused before it is written; what came before it stays.
+      EXPECT_EQ(result.files, (std::map<std::string, std::string>{{"na_00_basic_a_n_1.png", first}}));
+    }
+  }
+}
+
+TEST(CardPictures, AnEntryDeclaringMoreBytesThanACardCanHaveFailsBeforeItIsRead) {
+  ASSERT_EQ(card_picture_size_limit, 32u * 1024 * 1024);
+  const std::string picture = make_png(16, 16);
+  struct Case {
+    std::string description;
+    std::uint32_t declared;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      // Passes the card's limit and is read: the ZIP reader then finds the data ending early.
+      {"declares the limit", 32u * 1024 * 1024,
+       "Archive entry \"na_00_basic_a_n_1.png\" ends before its declared size"},
+      {"declares a byte more", 32u * 1024 * 1024 + 1,
+       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 33554433 bytes, more than the 33554432 "
+       "bytes that a card picture may have"},
+      {"declares 256 MiB of zeros", 256u * 1024 * 1024,
+       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 268435456 bytes, more than the 33554432 "
+       "bytes that a card picture may have"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TempFolder folder;
+    TestZip zip;
+    zip.add("na_00_basic_a_n_1.png", picture);
+    zip.write(folder / "cards.zip");
+    testing::set_declared_size(folder / "cards.zip", "na_00_basic_a_n_1.png", test.declared);
+    std::filesystem::create_directory(folder / "commons-cards");
+    auto archive = open_archive(folder / "cards.zip");
+    ASSERT_TRUE(archive.ok()) << archive.error();
+    auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data());
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error(), test.text);
+    EXPECT_TRUE(testing::entries_of(folder / "commons-cards").empty());
   }
 }
 

@@ -175,7 +175,7 @@ TEST(Portraits, FailuresEndTheStepWithTheirTexts) {
          zip.add(entry_of("01"), testing::make_png(78, 96));
          std::filesystem::create_directories(folder / "commons-cards" / "portrait_01.png");
        },
-       "Failed to save image: Is a directory"},
+       "Failed to save image: failed to persist temporary file: Is a directory"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);

@@ -1,0 +1,134 @@
+// The command install_art: one installation at a time, a request that arrives meanwhile sharing its reply.
+#include "artwork/install_art_command.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "../support/fake_shell_services.h"
+
+namespace zephlora {
+namespace {
+
+using testing::FakeShellServices;
+
+/// An installation that counts its runs and holds each until it is let go.
+class HeldInstallation {
+ public:
+  explicit HeldInstallation(Status outcome) : outcome_(std::move(outcome)) {}
+
+  ArtInstallation installation() {
+    return [this](ShellServices&, const std::filesystem::path&) {
+      std::unique_lock lock(mutex_);
+      ++runs_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+      return outcome_;
+    };
+  }
+  void wait_until_running() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return runs_ > 0; });
+  }
+  void release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  int runs() {
+    std::lock_guard lock(mutex_);
+    return runs_;
+  }
+
+ private:
+  Status outcome_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int runs_ = 0;
+  bool released_ = false;
+};
+
+/// Waits until the installation under way is shared by `requests` requests, or another installation has
+/// started (which fails the test); false when neither happens within a generous bound.
+bool await_sharing(std::size_t requests, HeldInstallation& other) {
+  for (int round = 0; round < 600000; ++round) {
+    if (install_art_requests_sharing_run() == requests || other.runs() > 0) return other.runs() == 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return false;
+}
+
+std::string text_of(const Reply& reply) {
+  if (std::holds_alternative<Failure>(reply)) return std::get<Failure>(reply).text;
+  return std::get<nlohmann::json>(reply).dump();
+}
+
+TEST(InstallArtCommand, ARequestWhileAnInstallationRunsGetsThatInstallationsReply) {
+  struct Case {
+    std::string description;
+    Status outcome;
+    std::string reply;
+  };
+  const std::vector<Case> cases = {
+      {"the installation fails", Failure{"Not a directory"}, "Not a directory"},
+      {"the installation succeeds", success(), "null"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    Store store;
+    store.data_dir = "/nonexistent/data";
+    FakeShellServices first_shell;
+    FakeShellServices second_shell;
+    CommandContext first_context{store, first_shell};
+    CommandContext second_context{store, second_shell};
+    HeldInstallation running(test.outcome);
+    HeldInstallation second(Failure{"a second installation ran"});
+
+    Reply first_reply = nlohmann::json("no reply");
+    Reply second_reply = nlohmann::json("no reply");
+    std::thread first([&] { first_reply = install_art(first_context, running.installation()); });
+    running.wait_until_running();
+    // The page was loaded again: its new preparation asks for the art while the first run goes on.
+    std::thread again([&] { second_reply = install_art(second_context, second.installation()); });
+    const bool shared = await_sharing(2, second);
+    EXPECT_TRUE(shared) << "the second request started an installation of its own";
+    second.release();
+    running.release();
+    first.join();
+    again.join();
+
+    EXPECT_EQ(running.runs(), 1);
+    EXPECT_EQ(second.runs(), 0);
+    EXPECT_EQ(text_of(first_reply), test.reply);
+    EXPECT_EQ(text_of(second_reply), test.reply);
+    EXPECT_EQ(install_art_requests_sharing_run(), 0u);
+  }
+}
+
+TEST(InstallArtCommand, ARequestAfterTheInstallationEndedStartsANewOne) {
+  Store store;
+  store.data_dir = "/nonexistent/data";
+  FakeShellServices shell;
+  CommandContext context{store, shell};
+  int runs = 0;
+  const ArtInstallation counted = [&](ShellServices&, const std::filesystem::path& data_dir) -> Status {
+    ++runs;
+    return Failure{"run " + std::to_string(runs) + " for " + data_dir.string()};
+  };
+  EXPECT_EQ(text_of(install_art(context, counted)), "run 1 for /nonexistent/data");
+  EXPECT_EQ(text_of(install_art(context, counted)), "run 2 for /nonexistent/data");
+
+  // A fault inside the installation becomes its reply and does not keep the next request waiting.
+  const ArtInstallation faulty = [](ShellServices&, const std::filesystem::path&) -> Status {
+    throw std::runtime_error("out of pixels");
+  };
+  EXPECT_EQ(text_of(install_art(context, faulty)), "out of pixels");
+  EXPECT_EQ(text_of(install_art(context, counted)), "run 3 for /nonexistent/data");
+}
+
+}  // namespace
+}  // namespace zephlora
