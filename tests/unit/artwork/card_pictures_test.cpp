@@ -207,6 +207,7 @@ TEST(CardPictures, EntryNamesCannotWriteOutsideTheCardFolder) {
 }
 
 TEST(CardPictures, EntriesLargerThanTheLimitOrTheirDeclaredSizeFail) {
+  ASSERT_EQ(card_picture_size_limit, 32u * 1024 * 1024);
   const std::string picture = make_png(64, 64);
   struct Case {
     std::string description;
@@ -214,7 +215,16 @@ TEST(CardPictures, EntriesLargerThanTheLimitOrTheirDeclaredSizeFail) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"declares more than the limit", 0xFFFFFFF0u,
+      // Passes the card's limit and is read: the ZIP reader then finds the data ending early.
+      {"declares the limit", 32u * 1024 * 1024,
+       "Archive entry \"na_00_basic_a_n_1.png\" ends before its declared size"},
+      {"declares a byte more than the limit", 32u * 1024 * 1024 + 1,
+       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 33554433 bytes, more than the 33554432 "
+       "bytes that a card picture may have"},
+      {"declares 256 MiB of zeros", 256u * 1024 * 1024,
+       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 268435456 bytes, more than the 33554432 "
+       "bytes that a card picture may have"},
+      {"declares far more than the limit", 0xFFFFFFF0u,
        "declares 4294967280 bytes, more than the 33554432 bytes that a card picture may have"},
       {"holds more than it declares", 100, "\"na_00_basic_a_n_1.png\" holds more than its declared size"},
   };
@@ -352,42 +362,6 @@ TEST(CardPictures, APictureBeyondWhatACardCanBeFailsTheStepNamingItsEntry) {
       // Refused before it is written; what came before it stays.
       EXPECT_EQ(result.files, (std::map<std::string, std::string>{{"na_00_basic_a_n_1.png", first}}));
     }
-  }
-}
-
-TEST(CardPictures, AnEntryDeclaringMoreBytesThanACardCanHaveFailsBeforeItIsRead) {
-  ASSERT_EQ(card_picture_size_limit, 32u * 1024 * 1024);
-  const std::string picture = make_png(16, 16);
-  struct Case {
-    std::string description;
-    std::uint32_t declared;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      // Passes the card's limit and is read: the ZIP reader then finds the data ending early.
-      {"declares the limit", 32u * 1024 * 1024,
-       "Archive entry \"na_00_basic_a_n_1.png\" ends before its declared size"},
-      {"declares a byte more", 32u * 1024 * 1024 + 1,
-       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 33554433 bytes, more than the 33554432 "
-       "bytes that a card picture may have"},
-      {"declares 256 MiB of zeros", 256u * 1024 * 1024,
-       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 268435456 bytes, more than the 33554432 "
-       "bytes that a card picture may have"},
-  };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.description);
-    TempFolder folder;
-    TestZip zip;
-    zip.add("na_00_basic_a_n_1.png", picture);
-    zip.write(folder / "cards.zip");
-    testing::set_declared_size(folder / "cards.zip", "na_00_basic_a_n_1.png", test.declared);
-    std::filesystem::create_directory(folder / "commons-cards");
-    auto archive = open_archive(folder / "cards.zip");
-    ASSERT_TRUE(archive.ok()) << archive.error();
-    auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data());
-    ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.error(), test.text);
-    EXPECT_TRUE(testing::entries_of(folder / "commons-cards").empty());
   }
 }
 
