@@ -191,6 +191,28 @@ const char* decode_into(std::span<const std::uint8_t> bytes, JpegLayout layout, 
   return nullptr;
 }
 
+void ignore_message(j_common_ptr, int) {}  // the header's warnings do not change its size
+
+/// Reads the markers up to the first scan into `size`; false when they cannot be read. Holds no object with
+/// a destructor, so the jump from on_error skips nothing that needs cleaning up.
+bool read_declared_size(std::span<const std::uint8_t> bytes, PictureSize* size, ErrorManager* errors) {
+  jpeg_decompress_struct info;
+  info.err = jpeg_std_error(&errors->base);
+  errors->base.error_exit = on_error;
+  errors->base.emit_message = ignore_message;
+  if (setjmp(errors->jump) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  size->width = info.image_width;
+  size->height = info.image_height;
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
 }  // namespace
 
 bool looks_like_jpeg(std::span<const std::uint8_t> bytes) {
@@ -204,6 +226,15 @@ Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layo
   std::memset(&errors, 0, sizeof errors);
   if (const char* failure = decode_into(bytes, layout, &picture, &errors)) return Failure{failure};
   return picture;
+}
+
+std::optional<PictureSize> jpeg_declared_size(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > 0xFFFFFFFFu) return std::nullopt;
+  ErrorManager errors;
+  std::memset(&errors, 0, sizeof errors);
+  PictureSize size;
+  if (!read_declared_size(bytes, &size, &errors)) return std::nullopt;
+  return size;
 }
 
 }  // namespace zephlora

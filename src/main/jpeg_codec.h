@@ -2,6 +2,7 @@
 // JPEG decoding with libjpeg-turbo, from memory, with the picture size checked before decoding. Pictures of
 // printers' inks (CMYK, YCCK) come back as RGB.
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "main/picture.h"
@@ -24,5 +25,9 @@ bool looks_like_jpeg(std::span<const std::uint8_t> bytes);
 /// viewers show such pictures. A picture whose scans would go over it more than a few times (many
 /// progressive scans) fails before that work is done.
 Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layout);
+
+/// The size in a JPEG's frame header, read without decoding a pixel (the markers up to the first scan); none
+/// when the header cannot be read.
+std::optional<PictureSize> jpeg_declared_size(std::span<const std::uint8_t> bytes);
 
 }  // namespace zephlora

@@ -27,6 +27,12 @@ struct Picture {
   PictureView view() const { return {width, height, channels, pixels.data()}; }
 };
 
+/// The width and height a picture's header declares.
+struct PictureSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+};
+
 /// The most pixels a picture may declare (64 megapixels: 256 MiB as RGBA). The page's export of both
 /// decks is 1664 pixels wide, so this leaves it about 40,000 pixels of height.
 inline constexpr std::uint64_t picture_pixel_limit = 64ull * 1024 * 1024;

@@ -5,12 +5,9 @@
 #include <optional>
 #include <span>
 
-namespace zephlora {
+#include "main/picture.h"
 
-struct PictureSize {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-};
+namespace zephlora {
 
 /// The width and height in the header of a PNG or JPEG, the format found from the content. None for
 /// bytes of another format, and for a header that the decoder cannot read (a picture that no viewer built

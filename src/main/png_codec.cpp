@@ -99,6 +99,29 @@ const char* decode_into(Picture* picture, ReadState* state) {
   return nullptr;
 }
 
+/// Reads the chunks up to the image data into `size`; false when the header cannot be read. Holds no object
+/// with a destructor, so the jump from on_error skips nothing that needs cleaning up.
+bool read_declared_size(ReadState* state, PictureSize* size) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, state, on_error, on_warning);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, state, read_from_memory);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_read_info(png, info);
+  size->width = png_get_image_width(png, info);
+  size->height = png_get_image_height(png, info);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
 /// The simplified-API format of 8-bit pixels with the given number of channels.
 png_uint_32 format_of_channels(std::uint32_t channels) {
   switch (channels) {
@@ -126,6 +149,15 @@ Result<Picture> decode_png(std::span<const std::uint8_t> bytes) {
   state.message[0] = '\0';
   if (const char* failure = decode_into(&picture, &state)) return Failure{failure};
   return picture;
+}
+
+std::optional<PictureSize> png_declared_size(std::span<const std::uint8_t> bytes) {
+  ReadState state;
+  state.bytes = bytes;
+  state.message[0] = '\0';
+  PictureSize size;
+  if (!read_declared_size(&state, &size)) return std::nullopt;
+  return size;
 }
 
 Result<std::vector<std::uint8_t>> encode_png(const PictureView& picture) {
