@@ -1,7 +1,8 @@
-// What the installation writes for archives that unpack to far more than they hold: card entries of zeros
-// (bzip2 and deflate), and card pictures that are small files of huge pictures. For each it prints the
-// archive's size, the bytes the run wrote (the process's write count, /proc/self/io), the bytes left in the
-// card-art folder, the run's time and its outcome; it never passes or fails.
+// What the installation writes, and the work it does, for archives that unpack to far more than they hold:
+// card entries of zeros (bzip2 and deflate), card pictures that are small files of huge pictures, and
+// portraits that are small progressive JPEGs whose scans go over a huge picture hundreds of times. For each
+// it prints the archive's size, the bytes the run wrote (the process's write count, /proc/self/io), the bytes
+// left in the card-art folder, the run's time and processor time and its outcome; it never passes or fails.
 //   build/bench_art_ratio [archive names...]   (archives are written once to build/bench-art-ratio/)
 #include <zip.h>
 #include <zlib.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +24,9 @@
 
 #include "artwork/art_game_data.h"
 #include "artwork/install_commons_art.h"
+#include "artwork/portraits.h"
 #include "support/fake_shell_services.h"
+#include "support/jpeg_writer.h"
 
 namespace {
 
@@ -132,6 +136,29 @@ std::function<void(zip_t*)> huge_pictures(std::size_t count, std::uint32_t side)
   };
 }
 
+/// One card, so the installation reaches the portraits, and every portrait of the table as an 8192 x 8192
+/// JPEG whose refinement scan repeats 480 times (a few hundred KB each).
+std::function<void(zip_t*)> scan_bomb_portraits() {
+  return [](zip_t* archive) {
+    static std::string card;
+    static std::string bomb;
+    card = zero_png(64, 64);
+    bomb = testing::jpeg_with_repeated_scan(8192, 8192, 480, testing::RepeatedScan::Refinement);
+    const std::string key = card_keys(1).front();
+    zip_source_t* source = zip_source_buffer(archive, card.data(), card.size(), 0);
+    if (zip_file_add(archive, ("kestrava_commons_re/cards/" + key + ".png").c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
+      throw std::runtime_error(zip_strerror(archive));
+    const auto table = parse_portrait_centre_table(embedded_art_game_data().portraits_json);
+    if (!table.ok()) throw std::runtime_error(table.error());
+    for (const auto& [id, face] : *table) {
+      source = zip_source_buffer(archive, bomb.data(), bomb.size(), 0);
+      if (zip_file_add(archive, portrait_entry_name(id, embedded_art_game_data()).c_str(), source, ZIP_FL_ENC_UTF_8) <
+          0)
+        throw std::runtime_error(zip_strerror(archive));
+    }
+  };
+}
+
 void write_archive(const fs::path& path, const RatioArchive& shape) {
   std::cerr << "writing " << path << "\n";
   int error = 0;
@@ -158,11 +185,14 @@ int main(int argc, char** argv) {
       {"zeros-deflate", "15 card entries of 256 MiB zeros, deflate", zero_entries(15, 256 * mebibyte, ZIP_CM_DEFLATE)},
       {"zeros-32mib", "48 card entries of 32 MiB zeros, bzip2", zero_entries(48, 32 * mebibyte, ZIP_CM_BZIP2)},
       {"huge-pictures", "12 cards of 8192 x 8192 16-bit PNG", huge_pictures(12, 8192)},
+      {"scan-bomb", "one card and every portrait as an 8192 x 8192 JPEG of 480 refinement scans",
+       scan_bomb_portraits()},
   };
   std::vector<std::string> wanted(argv + 1, argv + argc);
   const fs::path work = fs::path(BENCH_ART_DIR) / ".." / "bench-art-ratio";
 
-  std::printf("%-14s %10s %12s %12s %8s  %s\n", "archive", "size KiB", "written MiB", "left MiB", "seconds", "outcome");
+  std::printf("%-14s %10s %12s %12s %8s %8s  %s\n", "archive", "size KiB", "written MiB", "left MiB", "seconds",
+              "cpu s", "outcome");
   for (const RatioArchive& shape : shapes) {
     if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), shape.name) == wanted.end()) continue;
     const fs::path downloads = work / shape.name;
@@ -178,13 +208,15 @@ int main(int argc, char** argv) {
 
     const std::uint64_t before = bytes_written_so_far();
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu_start = std::clock();
     const Status outcome = install_commons_art(shell, data_dir, sources);
+    const double cpu_seconds = double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const std::uint64_t written = bytes_written_so_far() - before;
 
-    std::printf("%-14s %10.0f %12.1f %12.1f %8.2f  %s\n", shape.name.c_str(), fs::file_size(archive) / 1024.0,
+    std::printf("%-14s %10.0f %12.1f %12.1f %8.2f %8.2f  %s\n", shape.name.c_str(), fs::file_size(archive) / 1024.0,
                 written / double(mebibyte), folder_bytes(data_dir / "commons-cards") / double(mebibyte), seconds,
-                outcome.ok() ? "installed" : outcome.error().c_str());
+                cpu_seconds, outcome.ok() ? "installed" : outcome.error().c_str());
     std::printf("%-14s (%s)\n", "", shape.description.c_str());
     std::fflush(stdout);
     fs::remove_all(data_dir);
