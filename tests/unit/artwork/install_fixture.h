@@ -15,10 +15,13 @@ class WatchingShell : public FakeShellServices {
   explicit WatchingShell(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {}
   void emit(std::string_view event, const nlohmann::json& payload) override {
     FakeShellServices::emit(event, payload);
+    // Events come from the run's thread while the test may be removing the run's folder: an entry that
+    // goes during the walk ends the walk, never the test.
     std::vector<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(data_dir_, ignored)) {
-      names.push_back(std::filesystem::relative(entry.path(), data_dir_).string());
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(data_dir_, error), end; !error && entry != end;
+         entry.increment(error)) {
+      names.push_back(entry->path().lexically_relative(data_dir_).string());
     }
     data_folder_at_event.push_back(std::move(names));
   }
