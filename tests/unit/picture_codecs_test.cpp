@@ -1,10 +1,11 @@
 // The picture codecs: JPEG and PNG decoding of outside bytes, the size limit checked before decoding, and
 // the PNG encoder of the portraits.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "artwork/portrait_image.h"
@@ -131,12 +132,29 @@ TEST(PictureCodecs, PaletteAndTransparencyBecomeRgbOrRgba) {
   EXPECT_EQ(decoded->pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 0}));
 }
 
-/// The most memory this test process has held at once, in MiB.
-double peak_resident_mib() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
+/// A figure of this process's /proc/self/status in MiB ("VmRSS", "VmHWM"); 0 when it is not there.
+double status_mib(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(std::string(field) + ":")) return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  }
+  return 0;
 }
+
+/// The most memory this test process has held at once since this was made, beyond what it held
+/// then, in MiB. The tests of one run share the process, and some before this one decode large pictures.
+class PeakResident {
+ public:
+  PeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";  // the high-water mark starts again from the present size
+    start_ = status_mib("VmRSS");
+  }
+  double growth_mib() const { return status_mib("VmHWM") - start_; }
+
+ private:
+  double start_ = 0;
+};
 
 TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
   // Each of these once cost 2 GiB (a 141-byte file declaring a chunk of 0x7ffffff0 bytes) or, for 1,000
@@ -153,6 +171,7 @@ TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
                      "Format error decoding image: read beyond end of data"});
   }
   cases.push_back({"1,000 zTXt chunks of 7.9 MB inflated", testing::png_with_text_chunks(1000, 7'900'000), ""});
+  const PeakResident peak;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
     auto picture = decode_picture(bytes_of(test.bytes));
@@ -164,7 +183,7 @@ TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
     ASSERT_TRUE(picture.ok()) << picture.error();
     EXPECT_EQ(picture->pixels, std::vector<std::uint8_t>(64 * 64 * 3, 0x40));
   }
-  EXPECT_LT(peak_resident_mib(), 512.0);
+  EXPECT_LT(peak.growth_mib(), 512.0);
 }
 
 TEST(PictureCodecs, SixteenBitPngSamplesAreTheSrgbValuesTheySay) {
