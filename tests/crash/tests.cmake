@@ -8,7 +8,8 @@ set_tests_properties(crash_consistency PROPERTIES LABELS unit TIMEOUT 900)
 # The card-art installation's write order through the file system: every installed file is on disk before
 # the completion marker takes its name. Its own executable, since it stands in for fsync and rename.
 add_executable(art_write_order ${CMAKE_SOURCE_DIR}/tests/crash/art_write_order.cpp
-               ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_zip.cpp ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_pictures.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_zip.cpp ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_pictures.cpp
+               ${CMAKE_SOURCE_DIR}/tests/unit/support/jpeg_writer.cpp)
 target_include_directories(art_write_order PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit ${STB_INCLUDE_DIR})
 target_link_libraries(art_write_order PRIVATE zephlora_core GTest::gtest_main ZLIB::ZLIB ${CMAKE_DL_LIBS})
 gtest_discover_tests(art_write_order PROPERTIES LABELS unit)

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/jpeg_writer.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -89,36 +91,19 @@ std::string make_interlaced_png(std::uint32_t width, std::uint32_t height, const
 
 std::string make_ink_jpeg(std::uint32_t width, std::uint32_t height, const std::vector<std::uint8_t>& inks,
                           InkJpeg kind) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);  // exits on an error: the inputs here are always valid
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = width;
-  info.image_height = height;
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_set_colorspace(&info, kind == InkJpeg::Ycck ? JCS_YCCK : JCS_CMYK);
-  info.write_Adobe_marker = kind != InkJpeg::Plain;
-  jpeg_start_compress(&info, TRUE);
-  std::vector<std::uint8_t> row(std::size_t{width} * 4);
-  while (info.next_scanline < height) {
-    for (std::size_t at = 0; at < row.size(); ++at) {
-      const std::uint8_t ink = inks[std::size_t{info.next_scanline} * row.size() + at];
+  const auto configure = [kind](jpeg_compress_struct& info) {
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_set_colorspace(&info, kind == InkJpeg::Ycck ? JCS_YCCK : JCS_CMYK);
+    info.write_Adobe_marker = kind != InkJpeg::Plain;
+  };
+  const std::size_t row_bytes = std::size_t{width} * 4;
+  const auto fill_row = [&](std::uint32_t y, JSAMPLE* row) {
+    for (std::size_t at = 0; at < row_bytes; ++at) {
+      const std::uint8_t ink = inks[std::size_t{y} * row_bytes + at];
       row[at] = kind == InkJpeg::Plain ? ink : static_cast<std::uint8_t>(255 - ink);
     }
-    JSAMPROW pointer = row.data();
-    jpeg_write_scanlines(&info, &pointer, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return bytes;
+  };
+  return compress_jpeg(width, height, 4, JCS_CMYK, configure, fill_row);
 }
 
 PictureInfo picture_info(const std::string& bytes) {

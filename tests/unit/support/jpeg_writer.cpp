@@ -16,39 +16,26 @@ JSAMPLE sample_at(const JpegShape& shape, std::uint32_t x, std::uint32_t y, int 
 
 }  // namespace
 
-std::string write_jpeg(const JpegShape& shape) {
+std::string compress_jpeg(std::uint32_t width, std::uint32_t height, int components, J_COLOR_SPACE space,
+                          const std::function<void(jpeg_compress_struct&)>& configure,
+                          const std::function<void(std::uint32_t row_number, JSAMPLE* row)>& fill_row) {
   jpeg_compress_struct info;
   jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);  // exits on an error: the shapes here are always valid
+  info.err = jpeg_std_error(&errors);  // exits on an error: the pictures here are always valid
   jpeg_create_compress(&info);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = shape.width;
-  info.image_height = shape.height;
-  info.input_components = shape.components;
-  info.in_color_space = shape.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = components;
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
-  if (shape.components == 3 && !shape.colour_halved) {
-    for (int component = 0; component < 3; ++component) {
-      info.comp_info[component].h_samp_factor = 1;
-      info.comp_info[component].v_samp_factor = 1;
-    }
-  }
-  info.arith_code = shape.arithmetic ? TRUE : FALSE;
-  if (shape.progressive) jpeg_simple_progression(&info);
-  if (!shape.scans.empty()) {
-    info.scan_info = shape.scans.data();
-    info.num_scans = static_cast<int>(shape.scans.size());
-  }
+  configure(info);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(std::size_t{shape.width} * shape.components);
-  while (info.next_scanline < shape.height) {
-    for (std::uint32_t x = 0; x < shape.width; ++x) {
-      for (int component = 0; component < shape.components; ++component) {
-        row[std::size_t{x} * shape.components + component] = sample_at(shape, x, info.next_scanline, component);
-      }
-    }
+  std::vector<JSAMPLE> row(std::size_t{width} * components);
+  while (info.next_scanline < height) {
+    fill_row(info.next_scanline, row.data());
     JSAMPROW pointer = row.data();
     jpeg_write_scanlines(&info, &pointer, 1);
   }
@@ -57,6 +44,32 @@ std::string write_jpeg(const JpegShape& shape) {
   std::string bytes(reinterpret_cast<const char*>(buffer), size);
   std::free(buffer);
   return bytes;
+}
+
+std::string write_jpeg(const JpegShape& shape) {
+  const J_COLOR_SPACE space = shape.components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+  const auto configure = [&](jpeg_compress_struct& info) {
+    if (shape.components == 3 && !shape.colour_halved) {
+      for (int component = 0; component < 3; ++component) {
+        info.comp_info[component].h_samp_factor = 1;
+        info.comp_info[component].v_samp_factor = 1;
+      }
+    }
+    info.arith_code = shape.arithmetic ? TRUE : FALSE;
+    if (shape.progressive) jpeg_simple_progression(&info);
+    if (!shape.scans.empty()) {
+      info.scan_info = shape.scans.data();
+      info.num_scans = static_cast<int>(shape.scans.size());
+    }
+  };
+  const auto fill_row = [&](std::uint32_t y, JSAMPLE* row) {
+    for (std::uint32_t x = 0; x < shape.width; ++x) {
+      for (int component = 0; component < shape.components; ++component) {
+        row[std::size_t{x} * shape.components + component] = sample_at(shape, x, y, component);
+      }
+    }
+  };
+  return compress_jpeg(shape.width, shape.height, shape.components, space, configure, fill_row);
 }
 
 std::string jpeg_with_repeated_scan(std::uint32_t width, std::uint32_t height, int passes, RepeatedScan kind,

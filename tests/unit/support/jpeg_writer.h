@@ -4,6 +4,7 @@
 // the crafted form of a progressive picture that repeats one scan many times.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 // After cstdio: jpeglib.h needs FILE.
@@ -23,6 +24,12 @@ struct JpegShape {
 };
 
 std::string write_jpeg(const JpegShape& shape);
+
+/// Compresses a picture of `components` samples a pixel in `space` into a JPEG in memory: `configure` sets
+/// the compressor's parameters after libjpeg's defaults, `fill_row` the samples of the row it is given.
+std::string compress_jpeg(std::uint32_t width, std::uint32_t height, int components, J_COLOR_SPACE space,
+                          const std::function<void(jpeg_compress_struct&)>& configure,
+                          const std::function<void(std::uint32_t row_number, JSAMPLE* row)>& fill_row);
 
 /// How a crafted progressive picture repeats its scan.
 enum class RepeatedScan {
