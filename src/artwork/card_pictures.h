@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
 #include "artwork/card_name_table.h"
 #include "artwork/zip_archive.h"
@@ -13,7 +14,7 @@
 
 namespace zephlora {
 
-/// Card key -> uncompressed size of the entry last written for it in this run.
+/// Card key -> uncompressed size of the entry written for it in this run.
 using CardSizeRecord = std::unordered_map<std::string, std::uint64_t>;
 
 /// The most bytes of card pictures one installation writes, a picture that replaces an earlier one
@@ -34,19 +35,20 @@ inline constexpr std::uint64_t card_picture_size_limit = 32ull * 1024 * 1024;
 /// 16-bit samples, and a dozen of them took the page's web process to 2.7 GiB.
 inline constexpr std::uint64_t card_picture_pixel_limit = 8ull * 1024 * 1024;
 
-/// Parses the card-name table of the game data and runs the step with it. Fails, before the entry is
-/// read, when its declared size passes `card_picture_size_limit` or writing it would bring the pictures
-/// written in this step past `write_limit`; and, before it is written, when it is a PNG or JPEG whose
-/// header declares more than `card_picture_pixel_limit` pixels. Bytes of any other format are written as
-/// they are, within the two byte limits.
-Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
-                                             const ArtGameData& game_data,
+/// Parses the card-name table of the game data and runs the step with it. Only the entry that wins for each
+/// card (the largest, the first of equal ones) is read and written, through `files`. Fails before anything
+/// is written when the winners declare more than `write_limit` bytes together (a larger card left out
+/// counts nothing). A card whose entry declares more than `card_picture_size_limit` bytes, or whose bytes
+/// are not a PNG or JPEG of at most `card_picture_pixel_limit` pixels and `picture_scan_limit` scans, is
+/// left out with one line to `left_out` naming its entry; the others are written.
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const ArtGameData& game_data,
+                                             const LeftOutNote& left_out,
                                              std::uint64_t write_limit = card_picture_write_limit);
 
 /// The step with a table already parsed and its name index built.
-Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
-                                             const CardNameTable& table, const CardNameIndex& index,
-                                             const ArtGameData& game_data,
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const CardNameTable& table,
+                                             const CardNameIndex& index, const ArtGameData& game_data,
+                                             const LeftOutNote& left_out,
                                              std::uint64_t write_limit = card_picture_write_limit);
 
 }  // namespace zephlora

@@ -5,7 +5,6 @@
 #include "artwork/art_errors.h"
 #include "main/jpeg_codec.h"
 #include "main/png_codec.h"
-#include "main/write_atomic.h"
 
 // The resampler is compiled into this file only, with its functions kept local to it. It works on
 // pixels already decoded and sizes fixed by the caller, never on outside bytes.
@@ -50,10 +49,10 @@ Picture resize_square(const PictureView& square, std::uint32_t side) {
   return resized;
 }
 
-Status save_png(const PictureView& picture, const std::filesystem::path& path) {
+Status save_png(const PictureView& picture, ArtFileWriter& files, const std::string& name) {
   auto encoded = encode_png(picture);
   if (!encoded) return Failure{art_save_error_to_text(encoded.error())};
-  if (Status written = write_atomic(path, *encoded); !written) return Failure{art_save_error_to_text(written.error())};
+  if (Status written = files.write(name, *encoded); !written) return Failure{art_save_error_to_text(written.error())};
   return success();
 }
 

@@ -228,6 +228,34 @@ Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layo
   return picture;
 }
 
+std::uint64_t jpeg_scan_count(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t start_of_scan = 0xDA;
+  constexpr std::uint8_t end_of_image = 0xD9;
+  auto is_restart = [](std::uint8_t marker) { return marker >= 0xD0 && marker <= 0xD7; };
+  std::uint64_t scans = 0;
+  std::size_t at = 2;  // after the start-of-image marker
+  while (true) {
+    // The next marker: bytes before it that are not 0xFF are skipped, as libjpeg skips them; so are the
+    // fill bytes (0xFF) before its code.
+    while (at < bytes.size() && bytes[at] != 0xFF) ++at;
+    while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+    if (at >= bytes.size()) return scans;
+    const std::uint8_t marker = bytes[at++];
+    if (marker == end_of_image) return scans;
+    if (marker == 0x00 || marker == 0x01 || is_restart(marker)) continue;  // no segment follows
+    if (at + 2 > bytes.size()) return scans;
+    const std::size_t length = std::size_t{bytes[at]} << 8 | bytes[at + 1];
+    if (length < 2) return scans;
+    at += length;
+    if (marker != start_of_scan) continue;
+    ++scans;
+    // The coded data: 0xFF appears in it only as 0xFF 0x00 or before a restart marker.
+    for (; at + 1 < bytes.size(); ++at) {
+      if (bytes[at] == 0xFF && bytes[at + 1] != 0x00 && !is_restart(bytes[at + 1]) && bytes[at + 1] != 0xFF) break;
+    }
+  }
+}
+
 std::optional<PictureSize> jpeg_declared_size(std::span<const std::uint8_t> bytes) {
   if (bytes.size() > 0xFFFFFFFFu) return std::nullopt;
   ErrorManager errors;

@@ -26,6 +26,10 @@ bool looks_like_jpeg(std::span<const std::uint8_t> bytes);
 /// progressive scans) fails before that work is done.
 Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layout);
 
+/// The scans of a JPEG up to its end marker, counted by walking its markers and the coded data between
+/// them, without decoding: the time in proportion to the bytes.
+std::uint64_t jpeg_scan_count(std::span<const std::uint8_t> bytes);
+
 /// The size in a JPEG's frame header, read without decoding a pixel (the markers up to the first scan); none
 /// when the header cannot be read.
 std::optional<PictureSize> jpeg_declared_size(std::span<const std::uint8_t> bytes);

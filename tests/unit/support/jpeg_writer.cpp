@@ -100,4 +100,18 @@ std::string jpeg_with_repeated_scan(std::uint32_t width, std::uint32_t height, i
   return crafted + jpeg.substr(end);
 }
 
+std::string jpeg_of_scans(std::uint32_t width, std::uint32_t height, int scans) {
+  JpegShape shape;
+  shape.width = width;
+  shape.height = height;
+  shape.components = 1;
+  shape.busy = false;
+  shape.scans.push_back({1, {0, 0, 0, 0}, 0, 0, 0, 0});
+  const int bands = scans - 1;
+  for (int band = 0; band < bands; ++band) {
+    shape.scans.push_back({1, {0, 0, 0, 0}, 1 + band * 63 / bands, (band + 1) * 63 / bands, 0, 0});
+  }
+  return write_jpeg(shape);
+}
+
 }  // namespace zephlora::testing
