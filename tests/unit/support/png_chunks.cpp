@@ -76,6 +76,43 @@ std::string png_with_text_chunks(int count, std::size_t inflated_bytes) {
   return png_of_rows(64, 64, 8, 2, std::string(64 * 64 * 3, '\x40'), texts);
 }
 
+std::string png_with_broken_data_after_rows(std::uint32_t width, std::uint32_t height, bool interlaced) {
+  // The rows of every pass (one pass without interlacing): each its filter byte (none) and its samples.
+  struct Pass {
+    std::uint32_t x_start, y_start, x_step, y_step;
+  };
+  const std::vector<Pass> passes = interlaced
+                                       ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                       : std::vector<Pass>{{0, 0, 1, 1}};
+  std::string filtered;
+  for (const Pass& pass : passes) {
+    if (width <= pass.x_start || height <= pass.y_start) continue;
+    const std::uint32_t columns = (width - pass.x_start + pass.x_step - 1) / pass.x_step;
+    const std::uint32_t rows = (height - pass.y_start + pass.y_step - 1) / pass.y_step;
+    for (std::uint32_t row = 0; row < rows; ++row) filtered += '\0' + std::string(columns, '\x40');
+  }
+  // Flushed, not finished: the stream goes on in the next chunk.
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) throw std::runtime_error("zlib could not start");
+  std::string compressed(deflateBound(&stream, static_cast<uLong>(filtered.size())) + 64, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(filtered.data());
+  stream.avail_in = static_cast<uInt>(filtered.size());
+  stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+  stream.avail_out = static_cast<uInt>(compressed.size());
+  deflate(&stream, Z_SYNC_FLUSH);
+  compressed.resize(compressed.size() - stream.avail_out);
+  deflateEnd(&stream);
+
+  std::string header = png_header_chunk(width, height, 8, 0);
+  if (interlaced) {
+    header = png_chunk("IHDR", header.substr(8, 12) + std::string(1, '\1'));
+  }
+  std::string broken = png_chunk("IDAT", "more image data");
+  broken[broken.size() - 1] ^= 0x55;
+  return png_signature() + header + png_chunk("IDAT", compressed) + broken + png_chunk("IEND", "");
+}
+
 std::string png_with_trailing_zeros(std::uint32_t width, std::uint32_t height, std::uint64_t trailing_zeros) {
   // The rows (each its filter byte and its samples) are zeros too, so the stream is one run of zeros.
   const std::uint64_t total = std::uint64_t{height} * (1 + width) + trailing_zeros;

@@ -35,6 +35,10 @@ std::string png_declaring_chunk(std::string_view type, std::uint32_t declared_le
 /// `inflated_bytes` bytes.
 std::string png_with_text_chunks(int count, std::size_t inflated_bytes);
 
+/// A `width` x `height` grey PNG (8 bits, every sample 0x40, interlaced or not) whose image data stream
+/// does not end with its rows: a second image data chunk follows with a checksum that does not match.
+std::string png_with_broken_data_after_rows(std::uint32_t width, std::uint32_t height, bool interlaced);
+
 /// A `width` x `height` grey PNG (8 bits) whose one image data stream runs on after its rows with
 /// `trailing_zeros` more zero bytes, deflated at the highest level (about a thousandth of that in the file).
 std::string png_with_trailing_zeros(std::uint32_t width, std::uint32_t height, std::uint64_t trailing_zeros);
