@@ -6,14 +6,17 @@
 #include <span>
 #include <string>
 
+#include "main/jpeg_codec.h"
+
 namespace zephlora {
 
 /// The most scans a card or portrait JPEG may have. Every scan makes the viewer go over the picture again
 /// (the web view decodes a progressive picture anew for each scan that arrives), and a scan can hold next to
 /// nothing: a 50 KB card of 2,000 scans kept the web process at a full core for minutes. libjpeg's own
-/// progression has 10 scans (6 for grey), other encoders' a dozen or two, a plain picture one per component
-/// at most; 32 leaves room for any of them.
-inline constexpr std::uint64_t picture_scan_limit = 32;
+/// progression has 10 scans (6 for grey), other encoders' about as many, a plain picture one per component
+/// at most. A scan covers each of its components once, so a portrait within this many scans also stays
+/// within the passes the host's decoder allows, and is never refused halfway through its decoding.
+inline constexpr std::uint64_t picture_scan_limit = jpeg_scan_pass_limit;
 
 /// A PNG or JPEG as its header declares it; `scans` is 1 for a PNG.
 struct PictureShape {

@@ -13,16 +13,6 @@
 namespace zephlora {
 namespace {
 
-/// A JPEG of several scans (a progressive one, or one scan per component) goes over its coefficient
-/// blocks once per scan before the first pixel comes out, and a scan of nothing but end-of-band runs costs
-/// about as much as one with data: 500 near-empty scans over 8192 x 8192 pixels cost more CPU time than
-/// any normal picture of that size. The work is therefore bounded by the picture's own size: all its
-/// scans together may cover its blocks this many times over. As the bound scales with the picture, a
-/// large picture is refused sooner than a normal one of its size decodes, and a small one with many
-/// scans, cheap anyway, is judged alike. libjpeg's own progression covers a picture 4.7 (three components
-/// at full size) to 6 times (grey), other encoders' scripts about as often; 20 is far beyond them.
-constexpr std::uint64_t pass_limit = 20;
-
 /// The most memory the decoder may take for its own work (the coefficients of a progressive picture).
 constexpr long decoder_memory_limit = 1024l * 1024 * 1024;
 
@@ -96,15 +86,15 @@ void on_progress(j_common_ptr info) {
   if (work.blocks <= work.budget) return;
   ErrorManager& errors = errors_of(info);
   std::snprintf(errors.message, sizeof errors.message, "the picture's scans would go over it more than %d times",
-                static_cast<int>(pass_limit));
+                static_cast<int>(jpeg_scan_pass_limit));
   std::longjmp(errors.jump, 1);
 }
 
-/// What the scans of the picture may cover: pass_limit times each of its components.
+/// What the scans of the picture may cover: jpeg_scan_pass_limit times each of its components.
 std::uint64_t work_budget(const jpeg_decompress_struct& info) {
   std::uint64_t blocks = 0;
   for (int at = 0; at < info.num_components; ++at) blocks += blocks_of(info.comp_info[at]);
-  return pass_limit * blocks;
+  return jpeg_scan_pass_limit * blocks;
 }
 
 bool holds_inks(const jpeg_decompress_struct& info) {

@@ -357,7 +357,7 @@ std::string jpeg_declaring(std::uint16_t width, std::uint16_t height) {
 
 TEST(CardPictures, APictureBeyondWhatACardCanBeIsLeftOutNamingItsEntry) {
   ASSERT_EQ(card_picture_pixel_limit, 2048u * 4096u);
-  ASSERT_EQ(picture_scan_limit, 32u);
+  ASSERT_EQ(picture_scan_limit, 20u);
   const std::string entry = "kestrava_commons_re/cards/na_00_basic_a_n_2.png";
   const std::string line = "Card picture at archive entry \"" + entry + "\" left out: ";
   const std::string not_sized = line + "it is not a PNG or JPEG picture whose size can be read";
@@ -377,9 +377,9 @@ TEST(CardPictures, APictureBeyondWhatACardCanBeIsLeftOutNamingItsEntry) {
        line + "it declares 4097 x 2048 pixels, more than the 8388608 pixels that a card picture may have"},
       {"JPEG declaring the most its format allows", jpeg_declaring(65500, 65500),
        line + "it declares 65500 x 65500 pixels, more than the 8388608 pixels that a card picture may have"},
-      {"JPEG of 32 scans", testing::jpeg_of_scans(64, 64, 32), ""},
-      {"JPEG of 33 scans", testing::jpeg_of_scans(64, 64, 33),
-       line + "it has 33 scans, more than the 32 that a card picture may have"},
+      {"JPEG of 20 scans", testing::jpeg_of_scans(64, 64, 20), ""},
+      {"JPEG of 21 scans", testing::jpeg_of_scans(64, 64, 21),
+       line + "it has 21 scans, more than the 20 that a card picture may have"},
       // What the header readers cannot size, the web view would size by decoders of its own.
       {"bytes of no picture format", "plain text under a picture's name", not_sized},
       {"BMP declaring 16000 x 16000 pixels", "BM" + std::string(52, '\x40'), not_sized},

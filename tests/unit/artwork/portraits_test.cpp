@@ -222,9 +222,9 @@ TEST(Portraits, APortraitBeyondWhatAPortraitNeedsIsLeftOutBeforeItIsDecoded) {
       {"JPEG whose header has a bad Huffman table",
        read_file(std::filesystem::path(TEST_SOURCE_DIR) / "fuzz/corpus/portrait_picture/bad-huffman-table.jpg"), 0,
        line + "it is not a PNG or JPEG picture whose size can be read"},
-      {"JPEG of 16 scans", testing::jpeg_of_scans(780, 960, 16), 0, ""},
-      {"JPEG of 33 scans", testing::jpeg_of_scans(780, 960, 33), 0,
-       line + "it has 33 scans, more than the 32 that a portrait picture may have"},
+      {"JPEG of 20 scans", testing::jpeg_of_scans(780, 960, 20), 0, ""},
+      {"JPEG of 21 scans", testing::jpeg_of_scans(780, 960, 21), 0,
+       line + "it has 21 scans, more than the 20 that a portrait picture may have"},
       // Refused by what the directory declares, so never read: the lie is not found.
       {"entry declaring more than a portrait's bytes", testing::make_png(78, 96), 32u * 1024 * 1024 + 1,
        line + "it declares 33554433 bytes, more than the 33554432 bytes that a portrait picture may have"},
