@@ -17,11 +17,12 @@ namespace zephlora {
 /// Card key -> uncompressed size of the entry written for it in this run.
 using CardSizeRecord = std::unordered_map<std::string, std::uint64_t>;
 
-/// The most bytes of card pictures one installation writes, a picture that replaces an earlier one
-/// included. The published archive installs about 300 MB (786 cards of about 0.4 MB); this is more than
-/// three times that, room for a richer edition, while an archive of well-compressed entries, which
-/// could otherwise write up to 256 MiB (the entry limit) for every card, costs no more than 1 GiB at any
-/// start. The portraits add at most 53 small pictures of 138 x 138 pixels (under 4 MiB in all).
+/// The most bytes of card pictures one installation writes: what the entries chosen for the cards declare
+/// together, checked from the archive's directory before anything is written (and again as they are
+/// written, should an entry hold more than it declares). The published archive installs about 300 MB (786
+/// cards of about 0.4 MB); this is more than three times that, room for a richer edition, while an archive
+/// of well-compressed entries, which could otherwise write 32 MiB for every card, is refused before it
+/// costs anything. The portraits add at most 53 small pictures of 138 x 138 pixels (under 4 MiB in all).
 inline constexpr std::uint64_t card_picture_write_limit = 1024ull * 1024 * 1024;
 
 /// The most bytes one card picture may hold: 80 times the published archive's average card (about 0.4 MB),
