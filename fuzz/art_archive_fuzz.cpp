@@ -21,7 +21,7 @@
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
 #include "artwork/zip_archive.h"
-#include "main/picture_header.h"
+#include "pictures/picture_header.h"
 #include "support/fuzz_support.h"
 #include "support/stored_zip.h"
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "main/asset_grants.h"
-#include "main/commands.h"
+#include "files/asset_grants.h"
+#include "host/command_table.h"
 #include "support/fake_shell_services.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "artwork/art_archive.h"
 #include "artwork/art_file.h"
-#include "main/utf8.h"
-#include "main/worker_pool.h"
+#include "base/utf8.h"
+#include "threads/worker_pool.h"
 
 namespace zephlora {
 

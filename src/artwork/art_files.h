@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "main/commands.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "commands/commands.h"
 
 namespace zephlora {
 

@@ -5,9 +5,9 @@
 #include "artwork/art_file.h"
 #include "artwork/card_name_table.h"
 #include "artwork/unicode_case.h"
-#include "main/error_text.h"
-#include "main/picture_header.h"
-#include "main/write_atomic.h"
+#include "base/error_text.h"
+#include "files/write_atomic.h"
+#include "pictures/picture_header.h"
 
 namespace zephlora {
 

@@ -8,8 +8,8 @@
 
 #include "artwork/archive_download.h"
 #include "artwork/art_game_data.h"
-#include "main/result.h"
-#include "main/shell_services.h"
+#include "base/result.h"
+#include "commands/shell_services.h"
 
 namespace zephlora {
 

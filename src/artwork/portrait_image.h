@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "artwork/portrait_square.h"
-#include "main/picture.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "pictures/picture.h"
 
 namespace zephlora {
 

@@ -9,7 +9,7 @@
 
 #include "artwork/art_game_data.h"
 #include "artwork/zip_archive.h"
-#include "main/result.h"
+#include "base/result.h"
 
 namespace zephlora {
 

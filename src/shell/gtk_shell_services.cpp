@@ -5,12 +5,12 @@
 #include <cmath>
 #include <future>
 
-#include "main/clipboard_texts.h"
-#include "main/save_folder.h"
-#include "main/worker_pool.h"
+#include "commands/clipboard_texts.h"
+#include "host/save_folder.h"
 #include "shell/bridge_protocol.h"
 #include "shell/main_window.h"
 #include "shell/window_thread.h"
+#include "threads/worker_pool.h"
 
 namespace zephlora::shell {
 namespace {

@@ -3,8 +3,8 @@
 // everything that touches the window runs on the window's thread and the caller waits for its answer.
 #include <functional>
 
-#include "main/asset_grants.h"
-#include "main/shell_services.h"
+#include "commands/shell_services.h"
+#include "files/asset_grants.h"
 
 namespace zephlora::shell {
 

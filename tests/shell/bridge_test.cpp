@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "main/console_line.h"
-#include "main/zoom.h"
+#include "base/console_line.h"
+#include "host/zoom.h"
 #include "scratch_run.h"
 #include "shell/app_context.h"
 #include "shell/application.h"

@@ -22,13 +22,13 @@
 #include <string>
 
 #include "build_settings.h"
-#include "main/commands.h"
-#include "main/png_codec.h"
-#include "main/worker_pool.h"
+#include "host/command_table.h"
+#include "pictures/png_codec.h"
 #include "scratch_run.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "test_web_context.h"
+#include "threads/worker_pool.h"
 #include "window_manager_round_trip.h"
 
 namespace fs = std::filesystem;

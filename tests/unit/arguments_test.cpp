@@ -1,4 +1,4 @@
-#include "main/arguments.h"
+#include "commands/arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/asset_grants.h"
+#include "files/asset_grants.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

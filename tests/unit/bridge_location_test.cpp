@@ -1,4 +1,4 @@
-#include "main/bridge_location.h"
+#include "host/bridge_location.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The page's console messages as lines on standard error.
-#include "main/console_line.h"
+#include "base/console_line.h"
 
 #include <gtest/gtest.h>
 

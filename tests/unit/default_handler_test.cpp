@@ -1,6 +1,6 @@
 // Handing an address to the desktop's default handler. GIO reads the desktop's handler settings once per
 // process, so each case runs in a fresh process of this binary with a desktop of its own.
-#include "main/default_handler.h"
+#include "commands/default_handler.h"
 
 #include <gtest/gtest.h>
 

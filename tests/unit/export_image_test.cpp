@@ -1,4 +1,4 @@
-#include "main/export_image.h"
+#include "host/export_image.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "artwork/test_pictures.h"
-#include "main/base64.h"
+#include "base/base64.h"
 #include "support/fake_shell_services.h"
 #include "support/left_temporaries.h"
 #include "support/temp_folder.h"

@@ -1,5 +1,5 @@
 // The host's embedded game-data copies hold exactly the entries of the one source in data/, in order.
-#include "main/game_data.h"
+#include "base/game_data.h"
 
 #include <gtest/gtest.h>
 

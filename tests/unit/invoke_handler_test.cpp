@@ -7,7 +7,7 @@
 #include <map>
 #include <thread>
 
-#include "main/commands.h"
+#include "host/command_table.h"
 #include "support/fake_shell_services.h"
 
 namespace zephlora {

@@ -1,6 +1,6 @@
 // The launcher programs that open an address when the desktop names no default handler: tried in turn
 // until one starts, which is waited for and decides the outcome.
-#include "main/launcher.h"
+#include "commands/launcher.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // desktop's default browser, or to the launcher programs on PATH when the desktop names none, from a
 // task that leaves its pool thread meanwhile. Opening an address asks GIO, which reads the desktop's
 // handler settings once per process: those cases run in a fresh process with a desktop of their own.
-#include "main/link.h"
+#include "commands/link.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "main/worker_pool.h"
+#include "host/command_table.h"
 #include "support/fake_shell_services.h"
 #include "support/scratch_desktop.h"
+#include "threads/worker_pool.h"
 
 namespace zephlora {
 namespace {

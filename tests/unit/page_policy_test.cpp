@@ -1,4 +1,4 @@
-#include "main/page_policy.h"
+#include "host/page_policy.h"
 
 #include <gtest/gtest.h>
 

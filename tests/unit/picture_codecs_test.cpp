@@ -10,8 +10,8 @@
 
 #include "artwork/portrait_image.h"
 #include "artwork/test_pictures.h"
-#include "main/jpeg_codec.h"
-#include "main/png_codec.h"
+#include "pictures/jpeg_codec.h"
+#include "pictures/png_codec.h"
 #include "support/jpeg_writer.h"
 #include "support/png_chunks.h"
 #include "support/temp_folder.h"

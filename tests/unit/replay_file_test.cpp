@@ -1,5 +1,5 @@
 // The replay-file test: the name's extension alone decides.
-#include "main/replay_file.h"
+#include "replays/replay_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/save_folder.h"
+#include "host/save_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
-#include "main/settings_commands.h"
+#include "host/settings_commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <thread>
 
-#include "main/settings.h"
-#include "main/sharing_key.h"
+#include "host/command_table.h"
+#include "host/settings.h"
+#include "sharing/sharing_key.h"
 #include "support/fake_shell_services.h"
 #include "support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "main/settings.h"
+#include "host/settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

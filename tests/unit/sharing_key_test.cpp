@@ -1,11 +1,11 @@
 // The sharing-key command against a stand-in credential store: the consent gate, the settings lock, the
 // entry's two states and the store's error texts. The same cases against a real Secret Service are in
 // tests/sharing.
-#include "main/sharing_key.h"
+#include "sharing/sharing_key.h"
 
 #include <gtest/gtest.h>
 
-#include "main/application_id.h"
+#include "base/application_id.h"
 #include "support/fake_shell_services.h"
 
 namespace zephlora {

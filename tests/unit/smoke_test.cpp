@@ -1,4 +1,4 @@
-#include "main/smoke.h"
+#include "host/smoke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The sweep of temporaries: only what our own killed writes and installer runs left, only in the
 // program's own folders, never another program's file of the same name or anything still in use.
-#include "main/stale_temporaries.h"
+#include "files/stale_temporaries.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "artwork/temporary_folder.h"
-#include "main/write_atomic.h"
+#include "artwork/temporary_folder_setup.h"
+#include "files/write_atomic.h"
+#include "host/data_folder_sweep.h"
 #include "support/left_temporaries.h"
 #include "support/temp_folder.h"
 
@@ -55,7 +56,7 @@ TEST(StaleTemporaries, RemovesOnlyOurTemporaryFilesThatNoWriteHolds) {
   const auto before = entries_of(folder);
   ASSERT_EQ(before.size(), 11u);
 
-  remove_stale_temporaries(folder);
+  remove_stale_temporaries(folder, "download.zip");
   auto expected = before;
   expected.erase(".tmpLeft01");
   expected.erase(".tmp000000");
@@ -110,7 +111,7 @@ TEST(StaleTemporaries, ASweepBetweenTheStepsOfAFolderSetUpLeavesItToItsRun) {
   const auto data = root / "data";
   std::filesystem::create_directory(data);
   int steps = 0;
-  auto running = TemporaryFolder::create_in(data, [&](const std::filesystem::path& folder) {
+  auto running = TemporaryFolderSetup::create_in(data, [&](const std::filesystem::path& folder) {
     ++steps;
     remove_stale_temporaries_of_data_folder(data);
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << "swept at step " << steps << ": " << folder;

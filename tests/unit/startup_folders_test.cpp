@@ -1,10 +1,10 @@
-#include "main/startup_folders.h"
+#include "host/startup_folders.h"
 
 #include <gtest/gtest.h>
 
-#include "main/replay_inventory.h"
-#include "main/settings_commands.h"
-#include "main/startup.h"
+#include "host/settings_commands.h"
+#include "host/startup.h"
+#include "replays/replay_inventory.h"
 #include "support/print_case.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"

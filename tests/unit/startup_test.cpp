@@ -1,4 +1,4 @@
-#include "main/startup.h"
+#include "host/startup.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>

@@ -1,5 +1,5 @@
 // Temporary names: what writes and installer runs draw is what the sweep recognises, and nothing else.
-#include "main/temporary_name.h"
+#include "files/temporary_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // UTF-8 as the program reads it: GLib's rules, with a NUL byte as valid as any other ASCII byte (a file
 // of ours may hold one), and one replacement character per ill-formed part where text must be shown.
-#include "main/utf8.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "main/utf8_lossy.h"
+#include "base/utf8_lossy.h"
 
 namespace zephlora {
 namespace {

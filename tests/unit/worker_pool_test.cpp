@@ -1,6 +1,6 @@
 // The worker pool: a task that waits in run_blocking leaves its thread to the tasks behind it, so more
 // waiting tasks than threads never starve the pool.
-#include "main/worker_pool.h"
+#include "threads/worker_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/write_atomic.h"
+#include "files/write_atomic.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "../support/temp_folder.h"
 #include "artwork/art_file.h"
 #include "artwork/install_art_command.h"
+#include "host/command_table.h"
 
 namespace zephlora {
 namespace {

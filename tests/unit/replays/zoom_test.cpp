@@ -1,4 +1,4 @@
-#include "main/zoom.h"
+#include "host/zoom.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "main/shell_services.h"
+#include "commands/shell_services.h"
 
 namespace zephlora::testing {
 
