@@ -267,7 +267,8 @@ int run_bridge_test(int argc, char** argv, const fs::path& scratch) {
   });
   application.set_setup_hook([&](shell::Application& app) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {
-      if (!app.grants().grant(file).ok()) std::fprintf(stderr, "could not grant %s\n", file.c_str());
+      if (!app.grants().grant(file.parent_path(), file.filename()).ok())
+        std::fprintf(stderr, "could not grant %s\n", file.c_str());
     }
     app.listen("want-ping", [&](const std::string& payload) {
       // An event message whose parameters have another type goes first: the extension drops it unread, and
