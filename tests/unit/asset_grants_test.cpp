@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/served_asset.h"
 #include "support/temp_folder.h"
 
 namespace zephlora {
@@ -37,14 +38,7 @@ class AssetGrantsTest : public ::testing::Test {
 
   /// What the asset scheme serves for an address: the granted file's bytes, or the refusal.
   Result<std::string> serve(const std::string& address_path) const {
-    auto granted = grants_.find(address_path);
-    if (!granted.ok()) return granted.failure();
-    auto opened = open_granted_file(*granted);
-    if (!opened.ok()) return opened.failure();
-    std::string bytes(opened->length, '\0');
-    if (::pread(opened->fd.get(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-      return Failure{"short read"};
-    return bytes;
+    return testing::serve_asset(grants_, address_path);
   }
 
   /// Grants a file of the picture folder "art" by its place in it.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "../support/fake_shell_services.h"
+#include "../support/served_asset.h"
 #include "../support/temp_folder.h"
 #include "artwork/art_file.h"
 #include "artwork/install_art_command.h"
@@ -178,16 +179,7 @@ class GrantingShell : public FakeShellServices {
   }
 
   /// What the asset scheme serves for a listed path: the bytes of the file it opens, or the refusal.
-  Result<std::string> serve(const std::string& path) const {
-    auto granted = grants.find("/" + path);
-    if (!granted.ok()) return granted.failure();
-    auto opened = open_granted_file(*granted);
-    if (!opened.ok()) return opened.failure();
-    std::string bytes(opened->length, '\0');
-    if (::pread(opened->fd.get(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-      return Failure{"short read"};
-    return bytes;
-  }
+  Result<std::string> serve(const std::string& path) const { return testing::serve_asset(grants, "/" + path); }
 
   AssetGrants grants;
   std::vector<std::filesystem::path> asked;  // every file the listing asked to grant
