@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "base/ascii_case.h"
-#include "files/canonical_path.h"
+#include "files/open_beneath.h"
 
 namespace zephlora {
 namespace {
@@ -42,22 +41,17 @@ std::optional<std::string> decode_segment(std::string_view segment) {
   return decoded;
 }
 
-/// Opens a file for reading without following a link in its own place, and without waiting: a FIFO
-/// opens at once and is refused by the caller's check of the file type.
-UniqueFd open_without_following(const std::filesystem::path& file) {
-  return UniqueFd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-}
-
-/// The canonical path of the regular file opened by the name `file`: its folder resolved, then its own
-/// name, which must still name the opened file (not a link or another file swapped in since).
-Result<std::filesystem::path> canonical_path_of_opened(const std::filesystem::path& file, const FileIdentity& opened) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  auto canonical_folder = canonical_path(folder);
-  if (!canonical_folder.ok()) return canonical_folder.failure();
-  std::filesystem::path canonical = *canonical_folder / file.filename();
+/// Opens the file at `relative` below the folder `root` for reading, without leaving the folder and
+/// without waiting: a FIFO opens at once and is refused by the type check. Only a regular file is
+/// returned, with its length.
+Result<OpenedAsset> open_below(const std::filesystem::path& root, const std::filesystem::path& relative) {
+  // The root is the folder the player chose (or the card-art folder); a link naming it is followed.
+  UniqueFd folder(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return refused;
+  auto fd = open_beneath(folder.get(), relative, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat info {};
-  if (::lstat(canonical.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || identity_of(info) != opened) return refused;
-  return canonical;
+  if (!fd.ok() || ::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
+  return OpenedAsset{std::move(fd).value(), static_cast<std::uint64_t>(info.st_size), asset_content_type(relative)};
 }
 
 }  // namespace
@@ -83,16 +77,11 @@ Result<std::string> decode_asset_path(std::string_view address_path) {
   return path;
 }
 
-Status AssetGrants::grant(const std::filesystem::path& file) {
-  // The file checked is the file granted: opened once, its type and identity taken from the descriptor.
-  UniqueFd fd = open_without_following(file);
-  struct stat info {};
-  if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
-  const FileIdentity identity = identity_of(info);
-  auto canonical = canonical_path_of_opened(file, identity);
-  if (!canonical.ok()) return canonical.failure();
+Status AssetGrants::grant(const std::filesystem::path& root, const std::filesystem::path& relative) {
+  auto opened = open_below(root, relative);
+  if (!opened.ok()) return opened.failure();
   std::lock_guard guard(lock_);
-  granted_by_path_[file.string()] = Granted{std::move(canonical).value(), identity};
+  granted_by_path_[(root / relative).string()] = Granted{root, relative};
   return success();
 }
 
@@ -102,20 +91,15 @@ Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
   std::lock_guard guard(lock_);
   auto found = granted_by_path_.find(*path);
   if (found == granted_by_path_.end()) return refused;
-  return GrantedFile{found->first, found->second.canonical, found->second.identity};
+  return GrantedFile{found->first, found->second.root, found->second.relative};
 }
 
 Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
-  auto now = canonical_path(file.path);
-  if (!now.ok() || *now != file.canonical) return refused;
-  // Only the file that was granted is served, whatever has been put in its place since.
-  UniqueFd fd = open_without_following(file.canonical);
-  struct stat info {};
-  if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || identity_of(info) != file.identity)
-    return refused;
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
-  return OpenedAsset{std::move(fd), static_cast<std::uint64_t>(info.st_size), asset_content_type(file.canonical)};
+  auto opened = open_below(file.root, file.relative);
+  if (!opened.ok()) return opened;
+  const int flags = ::fcntl(opened->fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(opened->fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
+  return opened;
 }
 
 std::string asset_content_type(const std::filesystem::path& file) {

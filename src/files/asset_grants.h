@@ -3,8 +3,6 @@
 // Granting reads the disk and happens on worker threads (the art listing); serving looks the grant up on
 // the window's thread and opens the file off it. The table is guarded by its own lock, held only to add
 // or find one entry.
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -14,16 +12,15 @@
 
 #include "base/result.h"
 #include "base/unique_fd.h"
-#include "files/file_identity.h"
 
 namespace zephlora {
 
-/// A granted file: the path the page names it by, and the canonical path and identity of the file that
-/// was opened when it was granted.
+/// A granted file: the path the page names it by, the folder it was granted beneath (the chosen folder,
+/// a link to the folder itself followed) and its place below that folder, without links.
 struct GrantedFile {
   std::filesystem::path path;
-  std::filesystem::path canonical;
-  FileIdentity identity;
+  std::filesystem::path root;
+  std::filesystem::path relative;
 };
 
 /// A granted file opened for reading: its descriptor, its length when opened and its Content-Type.
@@ -35,11 +32,12 @@ struct OpenedAsset {
 
 class AssetGrants {
  public:
-  /// Allows the page to load one file. The file is opened without following a link in its own place and
-  /// must be a regular file; what is granted is that opened file (its identity, and its canonical path
-  /// checked to name it), so neither a link nor another file put in its place, before or after, is served.
-  /// Reads the disk; callable from any thread.
-  Status grant(const std::filesystem::path& file);
+  /// Allows the page to load the file at `relative` below the folder `root`, named by the two joined.
+  /// The file must be a regular file reached from the root without meeting a link; what is granted is
+  /// that place below the root, so a picture replaced there (an editor saving by a rename) is served
+  /// again, while a link put on the way, before or after, never leads anything outside the root to be
+  /// served. Reads the disk; callable from any thread.
+  Status grant(const std::filesystem::path& root, const std::filesystem::path& relative);
 
   /// The grant named by the path part of an asset address (still percent-encoded, one leading "/"
   /// before the granted path), without touching the disk. Refused: bad escapes, encoded separators or
@@ -49,15 +47,15 @@ class AssetGrants {
  private:
   mutable std::mutex lock_;
   struct Granted {
-    std::filesystem::path canonical;
-    FileIdentity identity;
+    std::filesystem::path root;
+    std::filesystem::path relative;
   };
   std::map<std::string, Granted> granted_by_path_;
 };
 
-/// Opens a granted file for reading, refusing it when its canonical path has changed since the grant
-/// (a link put in its way) or when what it opens is not the granted file (another file, a link or a
-/// FIFO put in its place); never waits on a FIFO. Reads the disk: never on the window's thread.
+/// Opens a granted file for reading from the root's descriptor, resolved below it as when it was granted:
+/// refused when a link stands on the way or in its place, or when what is there now is not a regular file
+/// (a folder, a FIFO: never waits on one). Reads the disk: never on the window's thread.
 Result<OpenedAsset> open_granted_file(const GrantedFile& file);
 
 /// Decodes the path part of an asset address into the file path it names, segment by segment; fails on

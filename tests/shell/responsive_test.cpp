@@ -84,7 +84,7 @@ class HeldGrants : public ShellServices {
     return waiting_;
   }
 
-  Status grant_asset(const fs::path& file) override {
+  Status grant_asset(const fs::path& root, const fs::path& relative) override {
     {
       std::unique_lock lock(mutex_);
       waiting_ = held_;
@@ -92,7 +92,7 @@ class HeldGrants : public ShellServices {
       changed_.wait_for(lock, std::chrono::minutes(1), [this] { return !held_; });
       held_ = false;
     }
-    return real_.grant_asset(file);
+    return real_.grant_asset(root, relative);
   }
   void emit(std::string_view event, const nlohmann::json& payload) override { real_.emit(event, payload); }
   std::optional<fs::path> pick_folder() override { return real_.pick_folder(); }

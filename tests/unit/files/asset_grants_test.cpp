@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/served_asset.h"
 #include "support/temp_folder.h"
 
 namespace zephlora {
@@ -37,29 +38,27 @@ class AssetGrantsTest : public ::testing::Test {
 
   /// What the asset scheme serves for an address: the granted file's bytes, or the refusal.
   Result<std::string> serve(const std::string& address_path) const {
-    auto granted = grants_.find(address_path);
-    if (!granted.ok()) return granted.failure();
-    auto opened = open_granted_file(*granted);
-    if (!opened.ok()) return opened.failure();
-    std::string bytes(opened->length, '\0');
-    if (::pread(opened->fd.get(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
-      return Failure{"short read"};
-    return bytes;
+    return testing::serve_asset(grants_, address_path);
   }
+
+  /// Grants a file of the picture folder "art" by its place in it.
+  Status grant_art(const fs::path& relative) { return grants_.grant(art_, relative); }
 
   testing::TempFolder scratch_;
   const fs::path& root_ = scratch_.path();
+  const fs::path art_ = root_ / "art";
   AssetGrants grants_;
 };
 
 TEST_F(AssetGrantsTest, ServesAGrantedFileAndNothingElse) {
   fs::path picture = root_ / "art" / "c_01.png";
   EXPECT_FALSE(serve(address(picture)).ok());
-  ASSERT_TRUE(grants_.grant(picture).ok());
+  ASSERT_TRUE(grant_art("c_01.png").ok());
   auto granted = grants_.find(address(picture));
   ASSERT_TRUE(granted.ok()) << granted.error();
   EXPECT_EQ(granted->path, picture);
-  EXPECT_EQ(granted->canonical, fs::canonical(picture));
+  EXPECT_EQ(granted->root, art_);
+  EXPECT_EQ(granted->relative, "c_01.png");
   auto served = serve(address(picture));
   ASSERT_TRUE(served.ok()) << served.error();
   EXPECT_EQ(*served, "picture");
@@ -67,8 +66,16 @@ TEST_F(AssetGrantsTest, ServesAGrantedFileAndNothingElse) {
   EXPECT_FALSE(serve(address(root_ / "secret.txt")).ok());
 }
 
+TEST_F(AssetGrantsTest, GrantsNothingNamedOutsideItsFolder) {
+  for (const fs::path relative : {"../secret.txt", "./c_01.png", "sub/../../secret.txt", "", "/c_01.png"}) {
+    EXPECT_FALSE(grant_art(relative).ok()) << relative;
+  }
+  EXPECT_FALSE(grants_.grant(root_ / "missing", "c_01.png").ok());
+  EXPECT_FALSE(serve(address(root_ / "secret.txt")).ok());
+}
+
 TEST_F(AssetGrantsTest, RefusesPathTricksAroundAGrantedFile) {
-  ASSERT_TRUE(grants_.grant(root_ / "art" / "c_01.png").ok());
+  ASSERT_TRUE(grant_art("c_01.png").ok());
   std::string art = "/" + (root_ / "art").string();
   for (std::string trick : {
            art + "/../secret.txt",                 // climbing out
@@ -91,7 +98,7 @@ TEST_F(AssetGrantsTest, RefusesPathTricksAroundAGrantedFile) {
 TEST_F(AssetGrantsTest, DecodesEscapedCharactersOfAGrantedName) {
   fs::path spaced = root_ / "art" / "Card Name #1.png";
   write(spaced, "picture");
-  ASSERT_TRUE(grants_.grant(spaced).ok());
+  ASSERT_TRUE(grant_art("Card Name #1.png").ok());
   std::string encoded = "/" + (root_ / "art").string() + "/Card%20Name%20%231.png";
   auto granted = grants_.find(encoded);
   ASSERT_TRUE(granted.ok());
@@ -100,48 +107,56 @@ TEST_F(AssetGrantsTest, DecodesEscapedCharactersOfAGrantedName) {
 }
 
 TEST_F(AssetGrantsTest, RefusesLinks) {
-  fs::path link = root_ / "art" / "link.png";
+  fs::path link = art_ / "link.png";
   fs::create_symlink(root_ / "secret.txt", link);
-  EXPECT_FALSE(grants_.grant(link).ok()) << "a link is never granted";
+  EXPECT_FALSE(grant_art("link.png").ok()) << "a link is never granted";
   EXPECT_FALSE(serve(address(link)).ok());
 
+  // A link to a folder inside the picture folder is not followed either.
+  write(art_ / "set" / "c_02.png", "picture");
+  fs::create_directory_symlink(art_ / "set", art_ / "alias");
+  EXPECT_TRUE(grant_art("set/c_02.png").ok());
+  EXPECT_FALSE(grant_art("alias/c_02.png").ok());
+
   // A granted file replaced by a link after the grant.
-  fs::path picture = root_ / "art" / "c_01.png";
-  ASSERT_TRUE(grants_.grant(picture).ok());
+  fs::path picture = art_ / "c_01.png";
+  ASSERT_TRUE(grant_art("c_01.png").ok());
   fs::remove(picture);
   fs::create_symlink(root_ / "secret.txt", picture);
   EXPECT_FALSE(serve(address(picture)).ok());
 
-  // A folder on the way replaced by a link after the grant.
-  fs::create_directories(root_ / "other");
-  write(root_ / "other" / "c_01.png", "other");
-  fs::path kept = root_ / "art" / "c_01.png";
-  fs::remove(kept);
-  write(kept, "picture");
-  ASSERT_TRUE(grants_.grant(kept).ok());
-  fs::rename(root_ / "art", root_ / "art-moved");
-  fs::create_directory_symlink(root_ / "other", root_ / "art");
+  // A folder below the picture folder replaced by a link after the grant.
+  write(root_ / "other" / "c_02.png", "other");
+  fs::path kept = art_ / "set" / "c_02.png";
+  EXPECT_EQ(*serve(address(kept)), "picture");
+  fs::rename(art_ / "set", art_ / "set-moved");
+  fs::create_directory_symlink(root_ / "other", art_ / "set");
   EXPECT_FALSE(serve(address(kept)).ok());
 }
 
-TEST_F(AssetGrantsTest, AFileReplacedAfterItsGrantIsRefusedUntilGrantedAgain) {
-  fs::path picture = root_ / "art" / "c_01.png";
-  ASSERT_TRUE(grants_.grant(picture).ok());
-  // Rewritten in place it is still the granted file.
+TEST_F(AssetGrantsTest, AFileReplacedByARenameIsServedAgainWithoutANewGrant) {
+  fs::path picture = art_ / "c_01.png";
+  ASSERT_TRUE(grant_art("c_01.png").ok());
+  // Rewritten in place.
   write(picture, "retouched");
   auto retouched = serve(address(picture));
   ASSERT_TRUE(retouched.ok()) << retouched.error();
   EXPECT_EQ(*retouched, "retouched");
 
-  // Another file renamed over it is not, though the path and its canonical form are unchanged.
-  write(root_ / "art" / "other.png", "other");
-  fs::rename(root_ / "art" / "other.png", picture);
-  EXPECT_FALSE(serve(address(picture)).ok());
+  // Saved the way editors save: a new file renamed over it.
+  write(art_ / ".c_01.png.tmp", "saved");
+  fs::rename(art_ / ".c_01.png.tmp", picture);
+  auto saved = serve(address(picture));
+  ASSERT_TRUE(saved.ok()) << saved.error();
+  EXPECT_EQ(*saved, "saved");
 
-  ASSERT_TRUE(grants_.grant(picture).ok());
-  auto other = serve(address(picture));
-  ASSERT_TRUE(other.ok()) << other.error();
-  EXPECT_EQ(*other, "other");
+  // The same checks hold for what is renamed there: a link or a folder is not served.
+  fs::create_symlink(root_ / "secret.txt", art_ / "staged");
+  fs::rename(art_ / "staged", picture);
+  EXPECT_FALSE(serve(address(picture)).ok());
+  fs::remove(picture);
+  fs::create_directory(picture);
+  EXPECT_FALSE(serve(address(picture)).ok());
 }
 
 TEST_F(AssetGrantsTest, AGrantRacingASwapForALinkNeverServesTheLinksTarget) {
@@ -172,7 +187,7 @@ TEST_F(AssetGrantsTest, AGrantRacingASwapForALinkNeverServesTheLinksTarget) {
   int round = 0;
   int served_secret = 0;
   for (; (round < rounds || swaps < least_swaps) && failed_swaps == 0; ++round) {
-    if (!grants_.grant(picture).ok()) continue;
+    if (!grant_art("c_01.png").ok()) continue;
     auto served = serve(address(picture));
     if (served.ok() && *served == "secret") ++served_secret;
   }
@@ -184,13 +199,15 @@ TEST_F(AssetGrantsTest, AGrantRacingASwapForALinkNeverServesTheLinksTarget) {
 }
 
 TEST_F(AssetGrantsTest, RefusesToGrantWhatIsNotARegularFile) {
-  EXPECT_FALSE(grants_.grant(root_ / "art").ok());
-  EXPECT_FALSE(grants_.grant(root_ / "missing.png").ok());
+  EXPECT_FALSE(grants_.grant(root_, "art").ok());
+  EXPECT_FALSE(grants_.grant(root_, "missing.png").ok());
+  ASSERT_EQ(::mkfifo((art_ / "fifo.png").c_str(), 0600), 0);
+  EXPECT_FALSE(grant_art("fifo.png").ok());
 }
 
 TEST_F(AssetGrantsTest, AFifoPutInAGrantedFilesPlaceIsRefusedWithoutWaitingForAWriter) {
-  fs::path picture = root_ / "art" / "c_01.png";
-  ASSERT_TRUE(grants_.grant(picture).ok());
+  fs::path picture = art_ / "c_01.png";
+  ASSERT_TRUE(grant_art("c_01.png").ok());
   fs::remove(picture);
   ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0);
   auto granted = grants_.find(address(picture));
@@ -209,13 +226,14 @@ TEST_F(AssetGrantsTest, AFifoPutInAGrantedFilesPlaceIsRefusedWithoutWaitingForAW
 TEST_F(AssetGrantsTest, GrantsFromSeveralThreadsAreAllKept) {
   std::vector<fs::path> files;
   for (int index = 0; index < 400; ++index) {
-    files.push_back(root_ / "many" / ("c_" + std::to_string(index) + ".png"));
+    files.push_back(art_ / "many" / ("c_" + std::to_string(index) + ".png"));
     write(files.back(), "picture");
   }
   std::vector<std::thread> granting;
   for (int part = 0; part < 4; ++part) {
     granting.emplace_back([&, part] {
-      for (std::size_t index = part; index < files.size(); index += 4) EXPECT_TRUE(grants_.grant(files[index]).ok());
+      for (std::size_t index = part; index < files.size(); index += 4)
+        EXPECT_TRUE(grant_art(files[index].lexically_relative(art_)).ok());
     });
   }
   // The table is read while it grows, as the asset scheme does while a listing runs.
