@@ -1,4 +1,4 @@
-# Game-data tables for the host, made from the one source in data/ (see data/README.md): the card-name
+# Game-data tables for the host (GAME_DATA_SOURCE, a source of the base module), made from the one source in data/ (see data/README.md): the card-name
 # table and the portrait table are carried as their JSON texts, the alias pair and the fixed portrait
 # entries as constants.
 set(GAME_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
@@ -28,4 +28,4 @@ foreach(index RANGE ${last_entry})
 endforeach()
 
 configure_file(${CMAKE_SOURCE_DIR}/cmake/game_data.cpp.in ${CMAKE_BINARY_DIR}/generated/game_data.cpp @ONLY)
-target_sources(zephlora_core PRIVATE ${CMAKE_BINARY_DIR}/generated/game_data.cpp)
+set(GAME_DATA_SOURCE ${CMAKE_BINARY_DIR}/generated/game_data.cpp)

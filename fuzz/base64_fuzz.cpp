@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/base64.h"
+#include "base/base64.h"
 #include "support/fuzz_support.h"
 
 namespace {

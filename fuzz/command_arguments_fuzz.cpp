@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "main/arguments.h"
+#include "commands/arguments.h"
 #include "support/fuzz_support.h"
 
 namespace {

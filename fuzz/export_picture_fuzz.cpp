@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "main/export_image.h"
-#include "main/picture.h"
+#include "host/export_image.h"
+#include "pictures/picture.h"
 #include "support/fake_shell_services.h"
 #include "support/fuzz_support.h"
 

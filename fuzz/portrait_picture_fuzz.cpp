@@ -5,7 +5,7 @@
 
 #include "artwork/portrait_image.h"
 #include "artwork/portrait_square.h"
-#include "main/png_codec.h"
+#include "pictures/png_codec.h"
 #include "support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

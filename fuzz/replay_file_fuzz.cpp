@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "main/import_files.h"
-#include "main/read_replay.h"
-#include "main/read_whole_file.h"
-#include "main/replay_size.h"
+#include "files/read_whole_file.h"
+#include "replays/import_files.h"
+#include "replays/read_replay.h"
+#include "replays/replay_size.h"
 #include "support/fake_shell_services.h"
 #include "support/fuzz_support.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "main/settings.h"
-#include "main/settings_commands.h"
-#include "main/store.h"
+#include "commands/store.h"
+#include "host/settings.h"
+#include "host/settings_commands.h"
 #include "support/fuzz_support.h"
 
 using zephlora::fuzzing::require;

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "main/asset_grants.h"
-#include "main/commands.h"
+#include "files/asset_grants.h"
+#include "host/command_table.h"
 #include "support/fake_shell_services.h"
 
 namespace {
@@ -34,7 +34,9 @@ double median(std::vector<double> values) {
 /// Grants into the real grant table, as the application's shell does.
 class GrantingShell : public testing::FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& file) override { return grants.grant(file); }
+  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
+    return grants.grant(root, relative);
+  }
   AssetGrants grants;
 };
 

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
           },
       .setup =
           [&](shell::Application& app) {
-            for (const auto& file : files) (void)app.grants().grant(file.path);
+            for (const auto& file : files) (void)app.grants().grant(file.path.parent_path(), file.path.filename());
           },
       .print_figures = print_figures,
   };

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "main/replay_hash.h"
-#include "main/replay_inventory.h"
-#include "main/store.h"
+#include "commands/store.h"
+#include "replays/replay_hash.h"
+#include "replays/replay_inventory.h"
 
 extern char** environ;
 

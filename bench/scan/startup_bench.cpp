@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "../support/page_bench.h"
-#include "main/commands.h"
-#include "main/startup.h"
+#include "host/command_table.h"
+#include "host/startup.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 

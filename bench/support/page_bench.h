@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "main/application_id.h"
-#include "main/commands.h"
-#include "main/settings.h"
-#include "main/store.h"
+#include "base/application_id.h"
+#include "commands/store.h"
+#include "host/command_table.h"
+#include "host/settings.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/web_context.h"

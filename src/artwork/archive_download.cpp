@@ -12,8 +12,8 @@
 #include "artwork/art_archive.h"
 #include "artwork/art_errors.h"
 #include "artwork/art_progress.h"
-#include "main/ascii_case.h"
-#include "main/write_all.h"
+#include "base/ascii_case.h"
+#include "base/write_all.h"
 
 namespace zephlora {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "main/reply.h"
-#include "main/result.h"
-#include "main/shell_services.h"
+#include "base/result.h"
+#include "base/unique_fd.h"
+#include "commands/shell_services.h"
 
 namespace zephlora {
 

@@ -1,7 +1,7 @@
 #include "artwork/art_errors.h"
 
-#include "main/error_text.h"
-#include "main/picture.h"
+#include "base/error_text.h"
+#include "pictures/picture.h"
 
 namespace zephlora {
 

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "main/write_atomic.h"
+#include "files/write_atomic.h"
 
 namespace zephlora {
 

@@ -1,45 +1,77 @@
 #include "artwork/art_files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "artwork/art_archive.h"
 #include "artwork/art_file.h"
-#include "main/utf8.h"
-#include "main/worker_pool.h"
+#include "base/utf8.h"
+#include "threads/worker_pool.h"
 
 namespace zephlora {
 
 namespace {
 
+/// Closes a folder listing, and the descriptor it was opened from.
+struct CloseListing {
+  void operator()(DIR* listing) const { ::closedir(listing); }
+};
+using FolderListing = std::unique_ptr<DIR, CloseListing>;
+
 class ArtWalk {
  public:
   explicit ArtWalk(ShellServices& shell) : shell_(shell) {}
 
-  /// Lists one folder in the file system's order, descending into each sub-folder as it is met.
-  void walk(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error) return;  // an unreadable or missing folder is skipped
-    for (auto end = std::filesystem::directory_iterator(); entries != end; entries.increment(error)) {
-      if (error) break;
-      visit(*entries);
-    }
+  /// Lists one root. Everything below it is reached from the root's descriptor, each sub-folder opened
+  /// from its parent's without following a link: a folder swapped for a link while the walk runs leads
+  /// nowhere outside the root. A root that is itself a link is followed.
+  void walk_root(const std::filesystem::path& root) {
+    UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) walk(root, std::move(folder), {});  // an unreadable or missing root is skipped
   }
 
   nlohmann::json take_paths() { return std::move(paths_); }
 
  private:
-  void visit(const std::filesystem::directory_entry& entry) {
-    std::error_code error;
-    const std::filesystem::file_status status = entry.symlink_status(error);
-    if (error) return;
-    if (std::filesystem::is_directory(status)) return walk(entry.path());
-    if (!std::filesystem::is_regular_file(status) || !is_art_file(entry.path().native())) return;
+  /// Lists one folder in the file system's order, descending into each sub-folder as it is met.
+  void walk(const std::filesystem::path& root, UniqueFd folder, const std::filesystem::path& relative) {
+    FolderListing listing(::fdopendir(folder.get()));
+    if (!listing) return;
+    folder.release();  // the listing owns it now
+    while (const dirent* entry = ::readdir(listing.get())) {
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      visit(root, ::dirfd(listing.get()), *entry, relative / name);
+    }
+  }
+
+  void visit(const std::filesystem::path& root, int folder, const dirent& entry,
+             const std::filesystem::path& relative) {
+    unsigned char type = entry.d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat info {};
+      if (::fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+      type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+    }
+    if (type == DT_DIR) {
+      // Opened without following: a folder that has become a link since it was listed is skipped.
+      UniqueFd sub(::openat(folder, entry.d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (sub.valid()) walk(root, std::move(sub), relative);
+      return;
+    }
+    if (type != DT_REG || !is_art_file(entry.d_name)) return;
+    const std::filesystem::path path = root / relative;
     // A path that cannot be written as text cannot be named by the page: left out, like a file the shell
     // refuses to grant.
-    if (!is_valid_utf8(entry.path().native())) return;
-    if (!shell_.grant_asset(entry.path()).ok()) return;
-    paths_.push_back(entry.path().native());
+    if (!is_valid_utf8(path.native())) return;
+    // The grant checks the file again below the root, without links: what is listed is what is granted.
+    if (!shell_.grant_asset(root, relative).ok()) return;
+    paths_.push_back(path.native());
   }
 
   ShellServices& shell_;
@@ -58,7 +90,7 @@ std::vector<std::filesystem::path> art_roots(const std::filesystem::path& data_d
 
 nlohmann::json list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots) {
   ArtWalk walk(shell);
-  for (const auto& root : roots) walk.walk(root);
+  for (const auto& root : roots) walk.walk_root(root);
   return walk.take_paths();
 }
 

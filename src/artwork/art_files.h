@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "main/commands.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "commands/commands.h"
 
 namespace zephlora {
 
@@ -15,10 +15,10 @@ namespace zephlora {
 /// is a non-empty text.
 std::vector<std::filesystem::path> art_roots(const std::filesystem::path& data_dir, const nlohmann::json& images);
 
-/// Walks each root depth first (links below a root not followed, unreadable entries skipped), grants
-/// every regular file whose name passes `is_art_file`, and lists the granted paths in walk order. A path
-/// that is not UTF-8 text is neither granted nor listed. Reads the disk for every entry: never on the
-/// window's thread.
+/// Walks each root depth first from the root's descriptor (links below a root not followed, not even one
+/// swapped in while the walk runs; unreadable entries skipped), grants every regular file whose name
+/// passes `is_art_file` below its root, and lists the granted paths in walk order. A path that is not
+/// UTF-8 text is neither granted nor listed. Reads the disk for every entry: never on the window's thread.
 nlohmann::json list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots);
 
 /// The command, run as a task off the window's thread: it answers with the listed paths once the walk

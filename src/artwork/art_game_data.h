@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "main/game_data.h"
+#include "base/game_data.h"
 
 namespace zephlora {
 

@@ -1,7 +1,7 @@
 #include "artwork/art_picture_check.h"
 
-#include "main/jpeg_codec.h"
-#include "main/picture_header.h"
+#include "pictures/jpeg_codec.h"
+#include "pictures/picture_header.h"
 
 namespace zephlora {
 

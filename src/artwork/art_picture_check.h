@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "main/jpeg_codec.h"
+#include "pictures/jpeg_codec.h"
 
 namespace zephlora {
 

@@ -2,7 +2,7 @@
 // The event "art-progress" that tells the page how the installation goes.
 #include <cstdint>
 
-#include "main/shell_services.h"
+#include "commands/shell_services.h"
 
 namespace zephlora {
 

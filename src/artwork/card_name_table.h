@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "main/result.h"
+#include "base/result.h"
 
 namespace zephlora {
 

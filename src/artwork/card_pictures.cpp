@@ -6,7 +6,7 @@
 #include "artwork/art_picture_check.h"
 #include "artwork/card_name_table.h"
 #include "artwork/unicode_case.h"
-#include "main/error_text.h"
+#include "base/error_text.h"
 
 namespace zephlora {
 

@@ -10,7 +10,7 @@
 #include "artwork/art_game_data.h"
 #include "artwork/card_name_table.h"
 #include "artwork/zip_archive.h"
-#include "main/result.h"
+#include "base/result.h"
 
 namespace zephlora {
 

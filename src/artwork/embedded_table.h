@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "artwork/art_errors.h"
-#include "main/result.h"
+#include "base/result.h"
 
 namespace zephlora {
 

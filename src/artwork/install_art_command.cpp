@@ -2,8 +2,9 @@
 
 #include <exception>
 
+#include "artwork/install_art_run.h"
 #include "artwork/install_commons_art.h"
-#include "main/shared_run.h"
+#include "threads/shared_run.h"
 
 namespace zephlora {
 

@@ -13,10 +13,10 @@
 #include "artwork/portraits.h"
 #include "artwork/temporary_folder.h"
 #include "artwork/zip_archive.h"
+#include "base/profile_environment.h"
 #include "build_settings.h"
-#include "main/profile_environment.h"
-#include "main/stale_temporaries.h"
-#include "main/write_atomic.h"
+#include "files/stale_temporaries.h"
+#include "files/write_atomic.h"
 
 namespace zephlora {
 
@@ -74,7 +74,7 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   std::filesystem::create_directories(card_folder, error);
   if (error) return Failure{art_io_error_to_text(error)};
 
-  remove_stale_temporaries(data_dir);
+  remove_stale_temporaries(data_dir, art_download_file_name);
   auto scratch = TemporaryFolder::create_in(data_dir);
   if (!scratch) return scratch.failure();
 

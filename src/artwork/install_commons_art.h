@@ -10,9 +10,9 @@
 #include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
 #include "artwork/card_pictures.h"
-#include "main/console_line.h"
-#include "main/result.h"
-#include "main/shell_services.h"
+#include "base/console_line.h"
+#include "base/result.h"
+#include "commands/shell_services.h"
 
 namespace zephlora {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "artwork/art_errors.h"
-#include "main/jpeg_codec.h"
-#include "main/png_codec.h"
+#include "pictures/jpeg_codec.h"
+#include "pictures/png_codec.h"
 
 // The resampler is compiled into this file only, with its functions kept local to it. It works on
 // pixels already decoded and sizes fixed by the caller, never on outside bytes.

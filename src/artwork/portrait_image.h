@@ -9,8 +9,8 @@
 
 #include "artwork/art_file_writer.h"
 #include "artwork/portrait_square.h"
-#include "main/picture.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "pictures/picture.h"
 
 namespace zephlora {
 

@@ -7,7 +7,7 @@
 #include "artwork/embedded_table.h"
 #include "artwork/portrait_image.h"
 #include "artwork/portrait_square.h"
-#include "main/error_text.h"
+#include "base/error_text.h"
 
 namespace zephlora {
 

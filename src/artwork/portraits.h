@@ -11,7 +11,7 @@
 #include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
 #include "artwork/zip_archive.h"
-#include "main/result.h"
+#include "base/result.h"
 
 namespace zephlora {
 

@@ -11,8 +11,9 @@
 #include <set>
 
 #include "artwork/art_errors.h"
-#include "main/error_text.h"
-#include "main/temporary_name.h"
+#include "artwork/temporary_folder_setup.h"
+#include "base/error_text.h"
+#include "files/temporary_name.h"
 
 namespace zephlora {
 
@@ -30,14 +31,11 @@ LiveFolders& live_folders() {
 }
 
 /// Makes a new folder in the parent under a name that no sweep takes for a temporary of ours (a temporary
-/// name and ".new"); a name that exists is drawn again.
+/// name and ".new").
 Result<std::filesystem::path> make_setup_folder(const std::filesystem::path& parent) {
-  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
-    std::filesystem::path candidate = parent / (temporary_name() + ".new");
-    if (::mkdir(candidate.c_str(), 0700) == 0) return candidate;
-    if (errno != EEXIST) return Failure{art_io_error_to_text(errno, candidate)};
-  }
-  return Failure{"too many temporary files exist at path " + quoted_path(parent)};
+  return take_temporary_name(
+      parent, ".new", [](const std::filesystem::path& candidate) { return ::mkdir(candidate.c_str(), 0700) == 0; },
+      art_io_error_to_text);
 }
 
 /// Renames a folder to `target` only when no entry has that name (else -1 with EEXIST). Where the file
@@ -58,11 +56,11 @@ int rename_exclusively(const std::filesystem::path& folder, const std::filesyste
 
 }  // namespace
 
-Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent,
-                                                   const SetupStep& after_each_step) {
-  const auto step = [&](const std::filesystem::path& folder) {
-    if (after_each_step) after_each_step(folder);
-  };
+Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent) {
+  return TemporaryFolderSetup::create_in(parent, [](const std::filesystem::path&) {});
+}
+
+Result<TemporaryFolder> TemporaryFolderSetup::create_in(const std::filesystem::path& parent, const Step& step) {
   auto setup = make_setup_folder(parent);
   if (!setup) return setup.failure();
   step(*setup);
@@ -73,20 +71,15 @@ Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& 
   UniqueFd lock(::open(setup->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (lock.valid()) ::flock(lock.get(), LOCK_EX | LOCK_NB);
   step(*setup);
-  for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
-    std::filesystem::path candidate = parent / temporary_name();
-    if (rename_exclusively(*setup, candidate) == 0) {
-      step(candidate);
-      return TemporaryFolder(std::move(candidate), std::move(lock));
-    }
-    if (errno != EEXIST) {
-      const int error = errno;
-      ::rmdir(setup->c_str());
-      return Failure{art_io_error_to_text(error, candidate)};
-    }
+  auto named = take_temporary_name(
+      parent, "", [&](const std::filesystem::path& candidate) { return rename_exclusively(*setup, candidate) == 0; },
+      art_io_error_to_text);
+  if (!named) {
+    ::rmdir(setup->c_str());
+    return named.failure();
   }
-  ::rmdir(setup->c_str());
-  return Failure{"too many temporary files exist at path " + quoted_path(parent)};
+  step(*named);
+  return TemporaryFolder(std::move(*named), std::move(lock));
 }
 
 TemporaryFolder::TemporaryFolder(std::filesystem::path path, UniqueFd lock)

@@ -5,24 +5,18 @@
 // temporaries (stale_temporaries.h); a folder is locked before it shows a name the sweep looks at, so a
 // sweep running meanwhile (the one at start-up runs on a worker) never takes one being set up.
 #include <filesystem>
-#include <functional>
 
-#include "main/reply.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "base/unique_fd.h"
 
 namespace zephlora {
 
 class TemporaryFolder {
  public:
-  /// Called after each step of the set-up with the path the folder has at that moment.
-  using SetupStep = std::function<void(const std::filesystem::path& folder)>;
-
   /// Creates ".tmp" + 6 random letters or digits directly in the parent; a name that exists is drawn
   /// again, up to 65,536 times. The folder is made under a name of its own (the temporary name and
-  /// ".new"), locked, and only then renamed to its temporary name. `after_each_step` lets a test act
-  /// between the steps (sweep there).
-  static Result<TemporaryFolder> create_in(const std::filesystem::path& parent,
-                                           const SetupStep& after_each_step = nullptr);
+  /// ".new"), locked, and only then renamed to its temporary name.
+  static Result<TemporaryFolder> create_in(const std::filesystem::path& parent);
 
   TemporaryFolder(TemporaryFolder&& other) noexcept;
   TemporaryFolder& operator=(TemporaryFolder&&) = delete;
@@ -32,6 +26,7 @@ class TemporaryFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  friend struct TemporaryFolderSetup;  // the set-up itself (temporary_folder_setup.h)
   TemporaryFolder(std::filesystem::path path, UniqueFd lock);
   std::filesystem::path path_;
   UniqueFd lock_;  // the folder itself, open with an exclusive lock for as long as the run holds it

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "main/error_text.h"
+#include "base/error_text.h"
 
 namespace zephlora {
 

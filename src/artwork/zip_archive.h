@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "main/reply.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "base/unique_fd.h"
 
 struct zip;
 struct zip_file;

@@ -3,7 +3,7 @@
 #include <gio/gio.h>
 
 #include "build_settings.h"
-#include "main/page_policy.h"
+#include "host/page_policy.h"
 
 namespace zephlora::shell {
 

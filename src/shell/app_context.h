@@ -3,8 +3,8 @@
 // page's permissions. Carried inside the executable; no file is read for it.
 #include <string>
 
-#include "main/application_id.h"
-#include "main/result.h"
+#include "base/application_id.h"
+#include "base/result.h"
 
 namespace zephlora::shell {
 

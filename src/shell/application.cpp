@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "main/startup.h"
+#include "host/startup.h"
 #include "shell/single_instance_fallback.h"
 #include "shell/web_process_start.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop application: single instance on the application id, the window "main" with the embedded
-// page (loaded again when its web process ends; see main/page_restarts.h), the command bridge, page
+// page (loaded again when its web process ends; see host/page_restarts.h), the command bridge, page
 // events, and the platform services for the host's commands.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "main/asset_grants.h"
-#include "main/console_line.h"
-#include "main/page_restarts.h"
-#include "main/result.h"
+#include "base/console_line.h"
+#include "base/result.h"
+#include "files/asset_grants.h"
+#include "host/page_restarts.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
 #include "shell/gtk_shell_services.h"

@@ -2,7 +2,7 @@
 // Serves local files the host has granted, one by one, under the asset scheme; refuses everything else.
 #include <webkit2/webkit2.h>
 
-#include "main/asset_grants.h"
+#include "files/asset_grants.h"
 
 namespace zephlora::shell {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "main/commands.h"
+#include "commands/commands.h"
 
 namespace zephlora::shell {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <future>
 
-#include "main/clipboard_texts.h"
-#include "main/save_folder.h"
-#include "main/worker_pool.h"
+#include "commands/clipboard_texts.h"
+#include "host/save_folder.h"
 #include "shell/bridge_protocol.h"
 #include "shell/main_window.h"
 #include "shell/window_thread.h"
+#include "threads/worker_pool.h"
 
 namespace zephlora::shell {
 namespace {
@@ -106,7 +106,9 @@ void GtkShellServices::emit(std::string_view event, const nlohmann::json& payloa
   });
 }
 
-Status GtkShellServices::grant_asset(const std::filesystem::path& file) { return grants_.grant(file); }
+Status GtkShellServices::grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) {
+  return grants_.grant(root, relative);
+}
 
 // The dialogs are awaited by the asynchronous commands on worker threads, never on the window's thread.
 std::optional<std::filesystem::path> GtkShellServices::pick_folder() {

@@ -3,8 +3,8 @@
 // everything that touches the window runs on the window's thread and the caller waits for its answer.
 #include <functional>
 
-#include "main/asset_grants.h"
-#include "main/shell_services.h"
+#include "commands/shell_services.h"
+#include "files/asset_grants.h"
 
 namespace zephlora::shell {
 
@@ -16,7 +16,7 @@ class GtkShellServices : public ShellServices {
   GtkShellServices(AssetGrants& grants, std::function<MainWindow*()> window);
 
   void emit(std::string_view event, const nlohmann::json& payload) override;
-  Status grant_asset(const std::filesystem::path& file) override;
+  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override;
 
   std::optional<std::filesystem::path> pick_folder() override;
   std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter& filter) override;

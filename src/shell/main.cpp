@@ -5,13 +5,13 @@
 #include <stdexcept>
 
 #include "artwork/temporary_folder.h"
-#include "main/commands.h"
-#include "main/stale_temporaries.h"
-#include "main/startup.h"
-#include "main/worker_pool.h"
+#include "host/command_table.h"
+#include "host/data_folder_sweep.h"
+#include "host/startup.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/smoke_hooks.h"
+#include "threads/worker_pool.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include <cerrno>
 
-#include "main/error_text.h"
+#include "base/error_text.h"
+#include "files/descriptor_path.h"
 
 namespace zephlora::shell {
 
@@ -20,8 +21,6 @@ SingleInstanceFallback::~SingleInstanceFallback() {
     g_socket_service_stop(service_);
     g_object_unref(service_);
   }
-  if (lock_fd_ >= 0) ::close(lock_fd_);
-  if (folder_fd_ >= 0) ::close(folder_fd_);
 }
 
 SingleInstanceFallback::Claim SingleInstanceFallback::claim() {
@@ -33,46 +32,41 @@ SingleInstanceFallback::Claim SingleInstanceFallback::claim() {
   for (const auto& listed : folders_) {
     const std::filesystem::path folder = listed.empty() ? std::filesystem::path(".") : listed;
     // The folder as it is: one that is missing (or not a folder) cannot hold the instance.
-    const int folder_fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0) {
+    UniqueFd folder_fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_fd.valid()) {
       failed(errno_at_path_text(errno, folder));
       continue;
     }
     // Read-only is enough for a lock, and opens a lock file that another user made; a link is not
     // followed out of the folder.
-    const int lock_fd = ::openat(folder_fd, lock_name_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (lock_fd < 0) {
+    UniqueFd lock_fd(::openat(folder_fd.get(), lock_name_.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!lock_fd.valid()) {
       failed(errno_at_path_text(errno, folder / lock_name_));
-      ::close(folder_fd);
       continue;
     }
-    if (::flock(lock_fd, LOCK_EX | LOCK_NB) == 0) {
-      folder_fd_ = folder_fd;
-      lock_fd_ = lock_fd;
+    if (::flock(lock_fd.get(), LOCK_EX | LOCK_NB) == 0) {
+      folder_fd_ = std::move(folder_fd);
+      lock_fd_ = std::move(lock_fd);
       return Claim::first;
     }
     const int error = errno;
-    ::close(lock_fd);
     if (error == EWOULDBLOCK) {
-      folder_fd_ = folder_fd;
+      folder_fd_ = std::move(folder_fd);
       return Claim::another_runs;
     }
     failed(errno_at_path_text(error, folder / lock_name_));
-    ::close(folder_fd);
   }
   lock_failure_ = failures;
   return Claim::no_lock;
 }
 
-std::string SingleInstanceFallback::socket_address() const {
-  return "/proc/self/fd/" + std::to_string(folder_fd_) + "/" + socket_name_;
-}
+std::string SingleInstanceFallback::socket_address() const { return descriptor_path(folder_fd_.get(), socket_name_); }
 
 void SingleInstanceFallback::serve(std::function<void()> on_hand_over) {
-  if (folder_fd_ < 0) return;
+  if (!folder_fd_.valid()) return;
   on_hand_over_ = std::move(on_hand_over);
   // We hold the lock, so a socket file left here belongs to an instance that has ended.
-  ::unlinkat(folder_fd_, socket_name_.c_str(), 0);
+  ::unlinkat(folder_fd_.get(), socket_name_.c_str(), 0);
   service_ = g_socket_service_new();
   GSocketAddress* address = g_unix_socket_address_new(socket_address().c_str());
   bool listening = g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
@@ -91,7 +85,7 @@ void SingleInstanceFallback::serve(std::function<void()> on_hand_over) {
 }
 
 Status SingleInstanceFallback::hand_over() {
-  if (folder_fd_ < 0) return Failure{"no running instance was found"};
+  if (!folder_fd_.valid()) return Failure{"no running instance was found"};
   GSocketClient* client = g_socket_client_new();
   g_socket_client_set_timeout(client, 1);
   GSocketAddress* address = g_unix_socket_address_new(socket_address().c_str());

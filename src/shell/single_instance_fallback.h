@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "main/result.h"
+#include "base/result.h"
+#include "base/unique_fd.h"
 
 namespace zephlora::shell {
 
@@ -49,8 +50,8 @@ class SingleInstanceFallback {
   std::vector<std::filesystem::path> folders_;
   std::string lock_name_;
   std::string socket_name_;
-  int folder_fd_ = -1;  // the folder of the lock, once claimed
-  int lock_fd_ = -1;
+  UniqueFd folder_fd_;  // the folder of the lock, once claimed
+  UniqueFd lock_fd_;
   std::string lock_failure_;
   GSocketService* service_ = nullptr;
   std::function<void()> on_hand_over_;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "build_settings.h"
-#include "main/clipboard_texts.h"
-#include "main/smoke.h"
+#include "commands/clipboard_texts.h"
+#include "host/smoke.h"
 
 namespace zephlora::shell {
 namespace {

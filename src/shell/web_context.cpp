@@ -1,6 +1,6 @@
 #include "shell/web_context.h"
 
-#include "main/bridge_location.h"
+#include "host/bridge_location.h"
 #include "shell/app_context.h"
 #include "shell/asset_scheme.h"
 #include "shell/bridge_protocol.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "main/asset_grants.h"
-#include "main/result.h"
+#include "base/result.h"
+#include "files/asset_grants.h"
 
 namespace zephlora::shell {
 

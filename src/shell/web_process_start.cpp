@@ -8,8 +8,8 @@
 #include <mutex>
 #include <string_view>
 
-#include "main/page_restarts.h"
-#include "main/startup.h"
+#include "host/page_restarts.h"
+#include "host/startup.h"
 
 namespace zephlora::shell {
 namespace {

@@ -29,15 +29,15 @@
 #include <string>
 #include <vector>
 
-#include "main/import_files.h"
-#include "main/replay_hash.h"
-#include "main/settings.h"
-#include "main/settings_commands.h"
-#include "main/stale_temporaries.h"
-#include "main/store.h"
-#include "main/temporary_name.h"
-#include "main/write_atomic.h"
-#include "main/zoom.h"
+#include "commands/store.h"
+#include "files/temporary_name.h"
+#include "files/write_atomic.h"
+#include "host/data_folder_sweep.h"
+#include "host/settings.h"
+#include "host/settings_commands.h"
+#include "host/zoom.h"
+#include "replays/import_files.h"
+#include "replays/replay_hash.h"
 #include "support/fake_shell_services.h"
 #include "support/left_temporaries.h"
 

@@ -19,7 +19,7 @@ fail() {
   exit 1
 }
 
-id=$(sed -n 's/.*application_id = "\([^"]*\)".*/\1/p' src/main/application_id.h)
+id=$(sed -n 's/.*application_id = "\([^"]*\)".*/\1/p' src/base/application_id.h)
 prefix="$work/prefix"
 # Installing rewrites the build folder's install manifest: what was there is put back afterwards.
 manifest="$build/install_manifest.txt"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "main/sharing_key.h"
+#include "sharing/sharing_key.h"
 #include "support/fake_shell_services.h"
 #include "support/temp_folder.h"
 

@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "main/console_line.h"
-#include "main/zoom.h"
+#include "base/console_line.h"
+#include "host/zoom.h"
 #include "scratch_run.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
@@ -49,6 +49,8 @@ struct Fixture {
     std::ofstream(spaced) << "spaced";
     std::ofstream(secret) << "secret";
     fs::create_symlink(secret, link);
+    fs::create_directories(root / "private");
+    std::ofstream(root / "private" / "granted.png") << "private picture";
     std::string bytes(300000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7 + 3) & 0xff);
     std::ofstream(root / "bytes.bin", std::ios::binary) << bytes;
@@ -179,6 +181,17 @@ bool dispatch(const Fixture& fixture, shell::Application& application, Request r
       record.values.insert(value);
       record.changed.notify_all();
     }).detach();
+  } else if (request.command == "save-granted") {
+    // The way an editor saves: a new file renamed over the granted one.
+    std::ofstream(fixture.root / "art" / ".granted.png.tmp") << "saved picture";
+    fs::rename(fixture.root / "art" / ".granted.png.tmp", fixture.granted);
+    respond(nullptr);
+  } else if (request.command == "swap-art-folder") {
+    // The folder of the granted pictures, below the folder they were granted in, becomes a link to a
+    // private folder holding a file of the same name.
+    fs::rename(fixture.root / "art", fixture.root / "art-moved");
+    fs::create_directory_symlink(fixture.root / "private", fixture.root / "art");
+    respond(nullptr);
   } else if (request.command == "files") {
     respond(nlohmann::json{{"granted", fixture.granted.string()},
                            {"spaced", fixture.spaced.string()},
@@ -267,7 +280,8 @@ int run_bridge_test(int argc, char** argv, const fs::path& scratch) {
   });
   application.set_setup_hook([&](shell::Application& app) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {
-      if (!app.grants().grant(file).ok()) std::fprintf(stderr, "could not grant %s\n", file.c_str());
+      if (!app.grants().grant(fixture.root, file.lexically_relative(fixture.root)).ok())
+        std::fprintf(stderr, "could not grant %s\n", file.c_str());
     }
     app.listen("want-ping", [&](const std::string& payload) {
       // An event message whose parameters have another type goes first: the extension drops it unread, and

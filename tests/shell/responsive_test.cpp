@@ -22,13 +22,13 @@
 #include <string>
 
 #include "build_settings.h"
-#include "main/commands.h"
-#include "main/png_codec.h"
-#include "main/worker_pool.h"
+#include "host/command_table.h"
+#include "pictures/png_codec.h"
 #include "scratch_run.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "test_web_context.h"
+#include "threads/worker_pool.h"
 #include "window_manager_round_trip.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +84,7 @@ class HeldGrants : public ShellServices {
     return waiting_;
   }
 
-  Status grant_asset(const fs::path& file) override {
+  Status grant_asset(const fs::path& root, const fs::path& relative) override {
     {
       std::unique_lock lock(mutex_);
       waiting_ = held_;
@@ -92,7 +92,7 @@ class HeldGrants : public ShellServices {
       changed_.wait_for(lock, std::chrono::minutes(1), [this] { return !held_; });
       held_ = false;
     }
-    return real_.grant_asset(file);
+    return real_.grant_asset(root, relative);
   }
   void emit(std::string_view event, const nlohmann::json& payload) override { real_.emit(event, payload); }
   std::optional<fs::path> pick_folder() override { return real_.pick_folder(); }

@@ -16,7 +16,7 @@ printf 1 > "$work/data/tauri-sharing-consent"
 # hold it a moment longer (the bus notices its end in its own time); a launch meanwhile would hand over to it.
 wait_for_name_released() {
   local id
-  id=$(sed -n 's/.*application_id = "\([^"]*\)".*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../src/main/application_id.h")
+  id=$(sed -n 's/.*application_id = "\([^"]*\)".*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../src/base/application_id.h")
   for _ in $(seq 1 1200); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner "string:$id" 2> /dev/null | grep -q "boolean false" && return 0

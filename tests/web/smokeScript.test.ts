@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-const body = readFileSync(join(__dirname, "../../src/main/smoke_script.js"), "utf8");
+const body = readFileSync(join(__dirname, "../../src/host/smoke_script.js"), "utf8");
 const website = "https://zephlora.example.org";
 
 type Emitted = [string, unknown];

@@ -174,6 +174,95 @@ describe("prepareArt", () => {
     expect(t.state.artStatus).toBe("imagesReady");
   });
 
+  it.each([
+    ["before", true],
+    ["after", false],
+  ])(
+    "keeps a listing asked before a preparation that waits for the installation from showing, when it answers %s the installation",
+    async (_order, listingFirst) => {
+      const t = harness("/old", { holdListings: true });
+      // The start-up's listing, asked while the settings named "/old".
+      const early = t.art.listArt();
+      t.saveImages("");
+      const preparing = t.art.prepareArt();
+      await tick();
+      expect(t.calls).toEqual(["art_files", "install_art"]);
+
+      const settle = [() => answer(t.listings[0]), () => t.installs[0].resolve(null)];
+      for (const step of listingFirst ? settle : settle.reverse()) {
+        step();
+        await tick();
+        expect(Object.keys(t.state.artIndex.paths)).not.toContain("/old/a.png");
+      }
+      await expect(early).resolves.toBe(false);
+      answer(t.listings[1]);
+      await preparing;
+      expect(Object.keys(t.state.artIndex.paths)).toEqual(["/data/commons-cards/a.png"]);
+      expect(t.state.artStatus).toBe("imagesReady");
+      expect(t.notifyChanged).toHaveBeenCalledTimes(1);
+    },
+  );
+
+  it.each([
+    ["succeeds", "before", true, true],
+    ["succeeds", "after", true, false],
+    ["fails", "before", false, true],
+    ["fails", "after", false, false],
+  ])(
+    "an image folder named while the first installation runs stays ready when that installation %s %s the folder's listing answers",
+    async (_outcome, _order, succeeds, installFirst) => {
+      const t = harness("", { holdListings: true });
+      const installing = t.art.prepareArt();
+      await tick();
+      t.art.artProgress({ payload: 4 });
+      expect(t.state.artStatus).toBe("fetchImages");
+
+      t.saveImages("/pics");
+      const chosen = t.art.prepareArt();
+      await tick();
+      expect(t.state.artStatus).toBe("imagesReady");
+      const settleInstall = () => (succeeds ? t.installs[0].resolve(null) : t.installs[0].reject("Not a zip archive"));
+      const settleListing = () => answer(t.listings[0]);
+      for (const step of installFirst ? [settleInstall, settleListing] : [settleListing, settleInstall]) {
+        // The older installation goes on reporting its download and its unpacking.
+        for (const payload of [8, -1]) t.art.artProgress({ payload });
+        expect(t.state.artStatus).toBe("imagesReady");
+        step();
+        await tick();
+        expect(t.state.artStatus).toBe("imagesReady");
+      }
+      await chosen;
+      answer(t.listings[1]);
+      await installing;
+      t.art.artProgress({ payload: -1 });
+      expect(t.state.artStatus).toBe("imagesReady");
+      expect(t.state.downloadMB).toBe(4);
+      expect(Object.keys(t.state.artIndex.paths)).toEqual(["/pics/a.png"]);
+    },
+  );
+
+  it("shows the progress of the installation again once the player clears the image folder while it runs", async () => {
+    const t = harness("");
+    const installing = t.art.prepareArt();
+    await tick();
+    t.saveImages("/pics");
+    await t.art.prepareArt();
+    t.art.artProgress({ payload: 8 });
+    expect(t.state.artStatus).toBe("imagesReady");
+
+    t.saveImages("");
+    const cleared = t.art.prepareArt();
+    await tick();
+    expect(t.installs).toHaveLength(1);
+    t.art.artProgress({ payload: 12 });
+    expect([t.state.artStatus, t.state.downloadMB]).toEqual(["fetchImages", 12]);
+    t.installs[0].resolve(null);
+    await Promise.all([installing, cleared]);
+    // A late event of the installation that has answered changes nothing either.
+    t.art.artProgress({ payload: -1 });
+    expect(t.state.artStatus).toBe("imagesReady");
+  });
+
   it("drops the start-up's own listing when a preparation started while it ran", async () => {
     const t = harness("/old", { holdListings: true });
     const callHost = (command: string) => {
@@ -233,8 +322,10 @@ describe("art-progress", () => {
     [-1, "extractImages"],
     [0, "fetchImages"],
     [8, "fetchImages"],
-  ])("%d sets the megabytes and the status %s, then notifies", (payload, status) => {
+  ])("%d during an installation sets the megabytes and the status %s, then notifies", async (payload, status) => {
     const t = harness();
+    void t.art.prepareArt();
+    await tick();
     t.art.artProgress({ payload });
     expect(t.state.downloadMB).toBe(payload);
     expect(t.state.artStatus).toBe(status);

@@ -36,6 +36,13 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
   let started = 0;
   /** Counts the preparations: the status the page shows is the newest preparation's. */
   let preparations = 0;
+  /**
+   * Whether the newest preparation waits for the installation. Progress events carry no sign of the
+   * installation they come from: once a newer preparation has set the status without installing (an
+   * image folder named meanwhile), the events of the installation still running no longer describe it,
+   * and none that comes after the installation's answer does either.
+   */
+  let newestInstalls = false;
 
   /** Installs, or waits for the pending installation; the status the page shows after it. */
   async function install(): Promise<BridgeState["artStatus"]> {
@@ -74,17 +81,22 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     started += 1;
     const preparation = ++preparations;
     const images = state.appConfig?.settings.Images;
-    if (typeof images === "string" && images !== "") {
+    newestInstalls = !(typeof images === "string" && images !== "");
+    if (!newestInstalls) {
       state.artStatus = "imagesReady";
     } else {
       const status = await install();
       // A newer preparation (an image folder named meanwhile) has set the status the page shows.
-      if (preparation === preparations) state.artStatus = status;
+      if (preparation === preparations) {
+        state.artStatus = status;
+        newestInstalls = false;
+      }
     }
     if (await listArt()) notifyChanged();
   }
 
   function artProgress(event: ShellEvent<number>): void {
+    if (!newestInstalls) return;
     state.downloadMB = event.payload;
     state.artStatus = event.payload < 0 ? "extractImages" : "fetchImages";
     notifyChanged();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../bridge_protocol.h"
+#include "base/unique_fd.h"
 #include "page_script.h"
 
 namespace {
@@ -54,17 +55,6 @@ void reject_with(const PendingCall& call, const char* text) {
   g_autoptr(JSCValue) reason = jsc_value_new_string(jsc_value_get_context(call.reject), text);
   settle(call.reject, reason);
 }
-
-/// Closes a descriptor when it goes out of scope.
-struct OwnedFd {
-  explicit OwnedFd(int descriptor) : fd(descriptor) {}
-  OwnedFd(const OwnedFd&) = delete;
-  OwnedFd& operator=(const OwnedFd&) = delete;
-  ~OwnedFd() {
-    if (fd >= 0) close(fd);
-  }
-  int fd;
-};
 
 constexpr const char* read_buffer_key = "zephlora-read-buffer";
 
@@ -124,16 +114,16 @@ JSCValue* read_into_array_buffer(JSCContext* context, int fd, guint64 length, st
 void settle_bytes(const PendingCall& call, WebKitUserMessage* reply) {
   GVariant* parameters = webkit_user_message_get_parameters(reply);
   GUnixFDList* fds = webkit_user_message_get_fd_list(reply);
-  OwnedFd file(has_type(parameters, "t") && fds && g_unix_fd_list_get_length(fds) == 1
-                   ? g_unix_fd_list_get(fds, 0, nullptr)
-                   : -1);
-  if (file.fd < 0) {
+  zephlora::UniqueFd file(has_type(parameters, "t") && fds && g_unix_fd_list_get_length(fds) == 1
+                              ? g_unix_fd_list_get(fds, 0, nullptr)
+                              : -1);
+  if (!file.valid()) {
     reject_with(call, "The host sent no file");
     return;
   }
   std::string failure;
-  g_autoptr(JSCValue) buffer =
-      read_into_array_buffer(jsc_value_get_context(call.resolve), file.fd, g_variant_get_uint64(parameters), failure);
+  g_autoptr(JSCValue) buffer = read_into_array_buffer(jsc_value_get_context(call.resolve), file.get(),
+                                                      g_variant_get_uint64(parameters), failure);
   if (!buffer) {
     reject_with(call, failure.c_str());
     return;

@@ -135,6 +135,15 @@ async function assetChecks() {
     const answer = await status(url);
     check(`not granted: ${url}`, answer !== 200, answer);
   }
+
+  // Saved again by an editor (renamed over): served again as it is now, without a new grant.
+  await shell.invoke("save-granted");
+  const saved = await fetch(shell.toAssetUrl(files.granted), { cache: "no-store" });
+  check("granted asset saved again", saved.status === 200 && (await saved.text()) === "saved picture", saved.status);
+  // Its folder swapped for a link to a private folder: nothing from there.
+  await shell.invoke("swap-art-folder");
+  const swapped = await fetch(shell.toAssetUrl(files.granted), { cache: "no-store" });
+  check("granted asset behind a swapped folder", swapped.status !== 200, swapped.status);
 }
 
 async function windowState(expected) {

@@ -1,19 +1,28 @@
 // The art listing: which files of the card-art folder and the image folder are listed and granted.
 #include "artwork/art_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "../support/fake_shell_services.h"
+#include "../support/served_asset.h"
 #include "../support/temp_folder.h"
 #include "artwork/art_file.h"
 #include "artwork/install_art_command.h"
+#include "files/asset_grants.h"
+#include "host/command_table.h"
 
 namespace zephlora {
 namespace {
@@ -162,18 +171,140 @@ TEST(ArtFiles, PathsThatAreNotUtf8AreLeftOutAndTheRestListed) {
   ASSERT_EQ(listing.shell.granted.size(), 2u);
 }
 
+/// Grants into the real grant table, as the application's shell does.
+class GrantingShell : public FakeShellServices {
+ public:
+  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
+    asked.push_back(root / relative);
+    return grants.grant(root, relative);
+  }
+
+  /// What the asset scheme serves for a listed path: the bytes of the file it opens, or the refusal.
+  Result<std::string> serve(const std::string& path) const { return testing::serve_asset(grants, "/" + path); }
+
+  AssetGrants grants;
+  std::vector<std::filesystem::path> asked;  // every file the listing asked to grant
+};
+
+TEST(ArtFilesServed, EveryListedPictureOfBothRootsIsServedAndItsReplacementToo) {
+  TempFolder folder;
+  // The card-art folder, reached through a link as a data folder on another disk may be.
+  write_file(folder / "real-cards" / "na_00_basic_a_n_1.png", "installed");
+  write_file(folder / "real-cards" / "portrait_01.png", "portrait");
+  std::filesystem::create_directories(folder / "data");
+  std::filesystem::create_directory_symlink(folder / "real-cards", folder / "data" / "commons-cards");
+  write_file(folder / "my pictures" / "set" / "c.png", "mine");
+
+  Store store;
+  store.data_dir = folder / "data";
+  store.settings = {{"Images", (folder / "my pictures").string()}};
+  GrantingShell shell;
+  CommandContext context{store, shell};
+  Reply reply = art_files_command(context, Request{"art_files", nlohmann::json::object()});
+  const auto listed = texts_of(reply);
+  ASSERT_EQ(listed.size(), 3u);
+  std::vector<std::string> served;
+  for (const auto& path : listed) {
+    auto bytes = shell.serve(path);
+    ASSERT_TRUE(bytes.ok()) << path << ": " << bytes.error();
+    served.push_back(*bytes);
+  }
+  std::ranges::sort(served);
+  EXPECT_EQ(served, (std::vector<std::string>{"installed", "mine", "portrait"}));
+
+  // Replaced by a rename while the program runs (a new installation, an editor's save): served again
+  // before any new listing.
+  const auto card = folder / "data" / "commons-cards" / "na_00_basic_a_n_1.png";
+  write_file(folder / "real-cards" / "new.tmp", "reinstalled");
+  std::filesystem::rename(folder / "real-cards" / "new.tmp", folder / "real-cards" / "na_00_basic_a_n_1.png");
+  EXPECT_EQ(*shell.serve(card.string()), "reinstalled");
+  write_file(folder / "my pictures" / "set" / ".c.png.swp", "edited");
+  std::filesystem::rename(folder / "my pictures" / "set" / ".c.png.swp", folder / "my pictures" / "set" / "c.png");
+  EXPECT_EQ(*shell.serve((folder / "my pictures" / "set" / "c.png").string()), "edited");
+}
+
+TEST(ArtFilesServed, AFolderSwappedForALinkWhileListingNeverListsGrantsOrServesWhatItLeadsTo) {
+  // Someone who may write into the picture folder exchanges a folder of it with a link to a private
+  // folder, over and over, while the picture folder is listed and its pictures are served.
+  TempFolder folder;
+  const auto pictures = folder / "pictures";
+  write_file(pictures / "set" / "c_01.png", "picture");
+  write_file(folder / "private" / "c_01.png", "secret");
+  write_file(folder / "private" / "only-private.png", "secret");
+  std::filesystem::create_directory_symlink(folder / "private", pictures / "staged");
+  // The exchange moves the real folder between the two names: its picture is listed under either.
+  const std::vector<std::string> inside = {(pictures / "set" / "c_01.png").string(),
+                                           (pictures / "staged" / "c_01.png").string()};
+
+  std::atomic<bool> listing{true};
+  std::atomic<int> swaps{0};
+  std::atomic<int> swap_error{0};
+  std::thread swapper([&] {
+    const auto staged = pictures / "staged";
+    const auto set = pictures / "set";
+    while (listing) {
+      if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, set.c_str(), RENAME_EXCHANGE) != 0) {
+        swap_error = errno;
+        return;
+      }
+      ++swaps;
+    }
+  });
+  while (swaps == 0 && swap_error == 0) std::this_thread::yield();
+
+  // Enough rounds that the folder was seen as a folder and as a link many times each.
+  constexpr int least_rounds = 2000;
+  constexpr int least_each = 100;
+  constexpr int most_rounds = 200000;
+  GrantingShell shell;
+  int rounds = 0;
+  int granted_rounds = 0;
+  int served_rounds = 0;
+  int outside_listed = 0;
+  int outside_asked = 0;
+  int secret_served = 0;
+  for (; rounds < most_rounds && swap_error == 0; ++rounds) {
+    if (rounds >= least_rounds && granted_rounds >= least_each && served_rounds >= least_each) break;
+    shell.asked.clear();
+    const auto listed = list_art_files(shell, {pictures}).get<std::vector<std::string>>();
+    // The walk itself never reaches into the private folder, whatever the grant would say.
+    for (const auto& asked : shell.asked) outside_asked += asked.filename() == "only-private.png";
+    bool granted = false;  // everything listed has been granted
+    for (const auto& path : listed) {
+      if (std::ranges::find(inside, path) == inside.end())
+        ++outside_listed;
+      else
+        granted = true;
+      auto served = shell.serve(path);
+      if (served.ok() && *served == "secret") ++secret_served;
+      if (served.ok() && *served == "picture") ++served_rounds;
+    }
+    if (granted) ++granted_rounds;
+  }
+  listing = false;
+  swapper.join();
+  ASSERT_EQ(swap_error, 0) << "exchanging the folder and the link: " << std::strerror(swap_error);
+  EXPECT_EQ(secret_served, 0) << "the private file was served " << secret_served << " times in " << rounds
+                              << " rounds (" << swaps << " swaps)";
+  EXPECT_EQ(outside_listed, 0);
+  EXPECT_EQ(outside_asked, 0);
+  // The race was run: the picture was listed, granted and served while the swaps went on.
+  EXPECT_GE(granted_rounds, least_each) << rounds << " rounds, " << swaps << " swaps";
+  EXPECT_GE(served_rounds, least_each) << rounds << " rounds, " << swaps << " swaps";
+}
+
 /// A shell whose grants wait, once the first has begun, until the test lets them go: the walk is then
 /// still running for as long as the test likes.
 class HeldShellServices : public FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& file) override {
+  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
     {
       std::unique_lock lock(hold_);
       started_ = true;
       changed_.notify_all();
       changed_.wait_for(lock, std::chrono::minutes(2), [this] { return released_; });
     }
-    return FakeShellServices::grant_asset(file);
+    return FakeShellServices::grant_asset(root, relative);
   }
   bool wait_until_started() {
     std::unique_lock lock(hold_);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "main/game_data.h"
+#include "base/game_data.h"
 
 namespace zephlora {
 namespace {

@@ -1,6 +1,4 @@
 // The command install_art: one installation at a time, a request that arrives meanwhile sharing its reply.
-#include "artwork/install_art_command.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,7 @@
 #include <thread>
 
 #include "../support/fake_shell_services.h"
+#include "artwork/install_art_run.h"
 
 namespace zephlora {
 namespace {

@@ -1,4 +1,4 @@
-#include "main/choose_folder.h"
+#include "replays/choose_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/import_files.h"
+#include "replays/import_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,10 +7,10 @@
 #include <set>
 
 #include "../support/fake_shell_services.h"
-#include "main/error_text.h"
-#include "main/replay_hash.h"
-#include "main/replay_size.h"
+#include "base/error_text.h"
 #include "replay_test_support.h"
+#include "replays/replay_hash.h"
+#include "replays/replay_size.h"
 
 namespace zephlora::testing {
 namespace {

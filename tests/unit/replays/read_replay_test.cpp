@@ -1,12 +1,12 @@
-#include "main/read_replay.h"
+#include "replays/read_replay.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "main/error_text.h"
-#include "main/replay_size.h"
+#include "base/error_text.h"
 #include "replay_test_support.h"
+#include "replays/replay_size.h"
 
 namespace zephlora::testing {
 namespace {

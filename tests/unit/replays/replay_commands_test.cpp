@@ -4,8 +4,8 @@
 #include <future>
 
 #include "../support/fake_shell_services.h"
-#include "main/commands.h"
-#include "main/error_text.h"
+#include "base/error_text.h"
+#include "host/command_table.h"
 #include "replay_test_support.h"
 
 namespace zephlora::testing {

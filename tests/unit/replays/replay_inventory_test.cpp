@@ -1,4 +1,4 @@
-#include "main/replay_inventory.h"
+#include "replays/replay_inventory.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

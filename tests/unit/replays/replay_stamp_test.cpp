@@ -1,4 +1,4 @@
-#include "main/replay_stamp.h"
+#include "replays/replay_stamp.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "../support/temp_folder.h"
-#include "main/reply.h"
-#include "main/store.h"
+#include "commands/reply.h"
+#include "commands/store.h"
 
 namespace zephlora::testing {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "main/shell_services.h"
+#include "commands/shell_services.h"
 
 namespace zephlora::testing {
 
@@ -20,7 +20,8 @@ class FakeShellServices : public ShellServices {
     std::lock_guard lock(mutex);
     events.emplace_back(std::string(event), payload);
   }
-  Status grant_asset(const std::filesystem::path& file) override {
+  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
+    const std::filesystem::path file = root / relative;
     std::lock_guard lock(mutex);
     if (refused_grants.contains(file)) return Failure{"Not a granted file"};
     granted.push_back(file);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "main/stale_temporaries.h"
+#include "files/stale_temporaries.h"
 
 namespace zephlora::testing {
 

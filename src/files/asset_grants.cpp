@@ -1,0 +1,112 @@
+#include "files/asset_grants.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <optional>
+
+#include "base/ascii_case.h"
+#include "files/open_beneath.h"
+
+namespace zephlora {
+namespace {
+
+const Failure refused{"Not a granted file"};
+
+std::optional<int> hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return std::nullopt;
+}
+
+/// One path segment with its percent escapes decoded; none when an escape is malformed or the segment
+/// would smuggle in a separator or a NUL.
+std::optional<std::string> decode_segment(std::string_view segment) {
+  std::string decoded;
+  for (std::size_t i = 0; i < segment.size(); ++i) {
+    char c = segment[i];
+    if (c == '%') {
+      if (i + 2 >= segment.size()) return std::nullopt;
+      auto high = hex_value(segment[i + 1]);
+      auto low = hex_value(segment[i + 2]);
+      if (!high || !low) return std::nullopt;
+      c = static_cast<char>(*high * 16 + *low);
+      i += 2;
+    }
+    if (c == '/' || c == '\0') return std::nullopt;
+    decoded.push_back(c);
+  }
+  if (decoded == "." || decoded == "..") return std::nullopt;
+  return decoded;
+}
+
+/// Opens the file at `relative` below the folder `root` for reading, without leaving the folder and
+/// without waiting: a FIFO opens at once and is refused by the type check. Only a regular file is
+/// returned, with its length.
+Result<OpenedAsset> open_below(const std::filesystem::path& root, const std::filesystem::path& relative) {
+  // The root is the folder the player chose (or the card-art folder); a link naming it is followed.
+  UniqueFd folder(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return refused;
+  auto fd = open_beneath(folder.get(), relative, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat info {};
+  if (!fd.ok() || ::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
+  return OpenedAsset{std::move(fd).value(), static_cast<std::uint64_t>(info.st_size), asset_content_type(relative)};
+}
+
+}  // namespace
+
+Result<std::string> decode_asset_path(std::string_view address_path) {
+  if (address_path.empty() || address_path.front() != '/') return refused;
+  address_path.remove_prefix(1);
+  std::string path;
+  std::size_t start = 0;
+  for (bool first = true;; first = false) {
+    std::size_t end = address_path.find('/', start);
+    std::string_view segment = address_path.substr(start, end == std::string_view::npos ? end : end - start);
+    auto decoded = decode_segment(segment);
+    if (!decoded) return refused;
+    // Only an absolute path's leading separator makes an empty segment.
+    if (decoded->empty() && !first) return refused;
+    if (!first) path.push_back('/');
+    path += *decoded;
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  if (path.empty()) return refused;
+  return path;
+}
+
+Status AssetGrants::grant(const std::filesystem::path& root, const std::filesystem::path& relative) {
+  auto opened = open_below(root, relative);
+  if (!opened.ok()) return opened.failure();
+  std::lock_guard guard(lock_);
+  granted_by_path_[(root / relative).string()] = Granted{root, relative};
+  return success();
+}
+
+Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
+  auto path = decode_asset_path(address_path);
+  if (!path.ok()) return path.failure();
+  std::lock_guard guard(lock_);
+  auto found = granted_by_path_.find(*path);
+  if (found == granted_by_path_.end()) return refused;
+  return GrantedFile{found->first, found->second.root, found->second.relative};
+}
+
+Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
+  auto opened = open_below(file.root, file.relative);
+  if (!opened.ok()) return opened;
+  const int flags = ::fcntl(opened->fd.get(), F_GETFL);
+  if (flags < 0 || ::fcntl(opened->fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
+  return opened;
+}
+
+std::string asset_content_type(const std::filesystem::path& file) {
+  const std::string extension = ascii_lower_case(file.extension().native());
+  if (extension == ".png") return "image/png";
+  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
+  return "application/octet-stream";
+}
+
+}  // namespace zephlora

@@ -1,0 +1,100 @@
+#include "files/stale_temporaries.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/unique_fd.h"
+#include "files/file_identity.h"
+#include "files/temporary_name.h"
+
+namespace zephlora {
+namespace {
+
+const std::string mark_name(temporary_mark);
+
+bool is_marked(int fd) { return ::fgetxattr(fd, mark_name.c_str(), nullptr, 0) >= 0; }
+
+/// The names in the open folder, "." and ".." left out; none when it cannot be listed.
+std::optional<std::vector<std::string>> entry_names(int folder_fd) {
+  const int list_fd = ::dup(folder_fd);
+  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
+  if (listing == nullptr) {
+    if (list_fd >= 0) ::close(list_fd);
+    return std::nullopt;
+  }
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(listing);
+  return names;
+}
+
+/// True when the open folder holds nothing, or only the regular file `scratch_file_name`.
+bool holds_at_most_scratch_file(int folder_fd, const std::string& scratch_file_name) {
+  const auto names = entry_names(folder_fd);
+  if (!names || names->size() > 1) return false;
+  if (names->empty()) return true;
+  struct stat status;
+  return names->front() == scratch_file_name &&
+         ::fstatat(folder_fd, names->front().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Removes one entry named like a temporary when it is ours, nothing holds it, and it is still the entry
+/// examined. Opened without following a link, so only a real file or folder of that name is looked into.
+void remove_if_stale(int folder_fd, const char* name, const std::string& scratch_file_name) {
+  struct stat named;
+  if (::fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) return;
+  if (named.st_uid != ::geteuid()) return;
+  UniqueFd entry(::openat(folder_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  struct stat opened;
+  if (!entry.valid() || ::fstat(entry.get(), &opened) != 0 || identity_of(named) != identity_of(opened)) return;
+
+  if (S_ISREG(opened.st_mode)) {
+    if (!is_marked(entry.get())) return;  // another program's file, or one of ours that could not be marked
+    if (::flock(entry.get(), LOCK_EX | LOCK_NB) != 0) return;  // a write is using it
+    if (::fstatat(folder_fd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || identity_of(named) != identity_of(opened))
+      return;
+    ::unlinkat(folder_fd, name, 0);
+    return;
+  }
+  if (::flock(entry.get(), LOCK_EX | LOCK_NB) != 0) return;  // an installer run is using it
+  if (!holds_at_most_scratch_file(entry.get(), scratch_file_name)) return;
+  ::unlinkat(entry.get(), scratch_file_name.c_str(), 0);
+  ::unlinkat(folder_fd, name, AT_REMOVEDIR);  // only while empty
+}
+
+}  // namespace
+
+void hold_temporary_file(int fd) {
+  // A file system without locks fails at once: nothing then removes the file either, since a sweep
+  // cannot take the lock there.
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  // Where the file system keeps no extended attributes the file goes unmarked and is never swept.
+  ::fsetxattr(fd, mark_name.c_str(), "", 0, 0);
+}
+
+void unmark_temporary_file(int fd) { ::fremovexattr(fd, mark_name.c_str()); }
+
+void remove_stale_temporaries(const std::filesystem::path& folder, std::string_view scratch_file_name) {
+  UniqueFd folder_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder_fd.valid()) return;
+  const std::string scratch(scratch_file_name);
+  for (const std::string& name : entry_names(folder_fd.get()).value_or(std::vector<std::string>())) {
+    if (is_temporary_name(name)) remove_if_stale(folder_fd.get(), name.c_str(), scratch);
+  }
+}
+
+}  // namespace zephlora

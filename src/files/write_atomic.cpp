@@ -1,0 +1,149 @@
+#include "files/write_atomic.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "base/error_text.h"
+#include "base/unique_fd.h"
+#include "base/write_all.h"
+#include "files/descriptor_path.h"
+#include "files/stale_temporaries.h"
+#include "files/temporary_name.h"
+
+namespace zephlora {
+
+namespace {
+
+Result<std::filesystem::path> absolute_folder(const std::filesystem::path& folder) {
+  if (folder.is_absolute()) return folder;
+  std::error_code error;
+  std::filesystem::path current = std::filesystem::current_path(error);
+  if (error) return Failure{error_to_text(error)};
+  return current / folder;
+}
+
+/// Whether an existing target refuses to be replaced: a file without any write permission (the
+/// read-only attribute that replacing a file elsewhere honours; renaming here would ignore it), or one
+/// that this user may not write. Returns the error number, or 0.
+int target_refusal(const std::filesystem::path& path) {
+  struct stat status;
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) return EACCES;
+  return 0;
+}
+
+/// Makes the rename itself survive a power loss: the folder's entry is flushed too.
+int flush_folder(const std::filesystem::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return errno;
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno;  // EINVAL: the file system cannot
+  return 0;
+}
+
+/// A new file in the folder without a name, held and marked as ours (stale_temporaries.h); none where
+/// the file system cannot make one (a failure the named creation then meets too is reported there).
+UniqueFd unnamed_temporary_file(const std::filesystem::path& folder) {
+  UniqueFd file(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+  if (file.valid()) hold_temporary_file(file.get());
+  return file;
+}
+
+/// Gives the temporary file the name `path`, only if no entry has that name (else -1 with EEXIST). The
+/// unnamed file is linked in, so no file of ours ever shows a temporary name unmarked or unheld; without
+/// one, or where it cannot be linked, the file is created under the name and held and marked at once.
+int create_exclusively(UniqueFd& unnamed, const std::filesystem::path& path) {
+  if (unnamed.valid()) {
+    const std::string source = descriptor_path(unnamed.get());
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed.release();
+    if (errno == EEXIST) return -1;
+    unnamed.reset();
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) hold_temporary_file(fd);
+  return fd;
+}
+
+}  // namespace
+
+Result<AtomicFileWriter> AtomicFileWriter::create_in(const std::filesystem::path& folder) {
+  auto absolute = absolute_folder(folder);
+  if (!absolute) return absolute.failure();
+  UniqueFd unnamed = unnamed_temporary_file(*absolute);
+  UniqueFd fd;
+  auto taken = take_temporary_name(
+      *absolute, "",
+      [&](const std::filesystem::path& candidate) {
+        fd.reset(create_exclusively(unnamed, candidate));
+        return fd.valid();
+      },
+      errno_at_path_text);
+  if (!taken) return taken.failure();
+  return AtomicFileWriter(std::move(fd), std::move(*absolute), std::move(*taken));
+}
+
+AtomicFileWriter::AtomicFileWriter(UniqueFd fd, std::filesystem::path folder, std::filesystem::path path)
+    : fd_(std::move(fd)), folder_(std::move(folder)), path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+void AtomicFileWriter::discard() {
+  if (!fd_.valid()) return;
+  fd_.reset();
+  ::unlink(path_.c_str());
+}
+
+Status AtomicFileWriter::append(std::span<const std::uint8_t> bytes) {
+  if (int error = write_all(fd_.get(), bytes); error != 0) {
+    discard();
+    return Failure{errno_at_path_text(error, path_)};
+  }
+  return success();
+}
+
+Status AtomicFileWriter::commit(const std::filesystem::path& target) { return put_in_place(target, true); }
+
+Status AtomicFileWriter::commit_unflushed(const std::filesystem::path& target) { return put_in_place(target, false); }
+
+Status AtomicFileWriter::put_in_place(const std::filesystem::path& target, bool flush) {
+  if (flush && ::fsync(fd_.get()) != 0) {
+    const int error = errno;
+    discard();
+    return Failure{errno_at_path_text(error, path_)};
+  }
+  int error = target_refusal(target);
+  if (error == 0 && ::rename(path_.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    discard();
+    return Failure{"failed to persist temporary file: " + errno_to_text(error)};
+  }
+  unmark_temporary_file(fd_.get());  // the stored file carries nothing of ours
+  fd_.reset();                       // the lock goes with it, once the temporary name is gone
+  if (!flush) return success();
+  if (int flushed = flush_folder(folder_); flushed != 0) return Failure{errno_at_path_text(flushed, folder_)};
+  return success();
+}
+
+Status write_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  auto writer = AtomicFileWriter::create_in(path.parent_path());
+  if (!writer) return writer.failure();
+  if (Status appended = writer->append(bytes); !appended) return appended;
+  return writer->commit(path);
+}
+
+Status write_atomic(const std::filesystem::path& path, std::string_view text) {
+  return write_atomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Status flush_file_system(const std::filesystem::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid() || ::syncfs(fd.get()) != 0) return Failure{errno_at_path_text(errno, folder)};
+  return success();
+}
+
+}  // namespace zephlora
