@@ -1,6 +1,8 @@
 #include "artwork/card_pictures.h"
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include "artwork/art_file.h"
 #include "artwork/art_picture_check.h"
@@ -39,7 +41,7 @@ std::string key_for_stem(const std::string& stem, const CardNameIndex& index, co
   return key;
 }
 
-/// The entry chosen for one card: the largest of its entries, the first of equal ones.
+/// An entry chosen to become a card picture.
 struct ChosenEntry {
   std::uint64_t position = 0;
   std::string name;
@@ -48,10 +50,20 @@ struct ChosenEntry {
   std::string target;  // the file it becomes: the key and the entry's extension
 };
 
-/// Which entry each card's picture comes from, read from the directory alone; in the archive's order.
+/// The entries of one card that win in the archive's order: each strictly larger than every earlier one.
+/// A win replaces the picture of its own extension only, so the card keeps the last winner of each
+/// extension; the one with the largest size is the card's picture.
+struct CardWinners {
+  std::uint64_t largest = 0;
+  std::map<std::string, ChosenEntry> by_target;
+};
+
+/// Which entries become card pictures, read from the directory alone; in the archive's order. Only the
+/// entries whose pictures stay when the archive is gone through in order are chosen, so none is written
+/// only to be replaced.
 Result<std::vector<ChosenEntry>> choose_entries(ZipArchive& archive, const CardNameTable& table,
                                                 const CardNameIndex& index, const ArtGameData& game_data) {
-  std::unordered_map<std::string, ChosenEntry> by_key;
+  std::unordered_map<std::string, CardWinners> by_key;
   const std::uint64_t count = archive.entry_count();
   for (std::uint64_t position = 0; position < count; ++position) {
     // Chosen by what the directory says; only an entry that becomes a card picture is opened, so one that
@@ -67,14 +79,15 @@ Result<std::vector<ChosenEntry>> choose_entries(ZipArchive& archive, const CardN
     std::string key = key_for_stem(unicode_lower_case(file_name_stem(file_name)), index, game_data);
     if (!table.contains(key)) continue;
 
-    ChosenEntry& chosen = by_key[key];
-    if (info->declared_size <= chosen.declared_size) continue;  // an empty entry never wins
-    chosen = {position, name, info->declared_size, key, key + "." + std::string(file_name_extension(file_name))};
+    CardWinners& winners = by_key[key];
+    if (info->declared_size <= winners.largest) continue;  // an empty entry never wins
+    winners.largest = info->declared_size;
+    std::string target = key + "." + std::string(file_name_extension(file_name));
+    winners.by_target[target] = {position, name, info->declared_size, key, target};
   }
   std::vector<ChosenEntry> chosen;
-  chosen.reserve(by_key.size());
-  for (auto& [key, entry] : by_key) {
-    if (entry.declared_size > 0) chosen.push_back(std::move(entry));
+  for (auto& [key, winners] : by_key) {
+    for (auto& [target, entry] : winners.by_target) chosen.push_back(std::move(entry));
   }
   std::ranges::sort(chosen, {}, &ChosenEntry::position);
   return chosen;
@@ -139,7 +152,8 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter&
       continue;
     }
     if (auto written = files.write(chosen_entry.target, *bytes); !written) return written.failure();
-    sizes[chosen_entry.key] = chosen_entry.declared_size;
+    std::uint64_t& recorded = sizes[chosen_entry.key];
+    recorded = std::max(recorded, chosen_entry.declared_size);
   }
   return sizes;
 }

@@ -120,9 +120,11 @@ TEST(CardPictures, RecognisesEntriesByKeyOrNameAndKeepsTheExtension) {
 TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
   const std::string small = make_png(8, 8);
   const std::string large = make_jpeg(64, 64);
+  const std::string medium = make_jpeg(24, 24);
   const std::string same_a = png_of_size(10, 600);
   const std::string same_b = png_of_size(12, 600);
-  ASSERT_LT(small.size(), large.size());
+  ASSERT_LT(small.size(), medium.size());
+  ASSERT_LT(medium.size(), large.size());
   ASSERT_NE(same_a, same_b);
 
   struct Case {
@@ -140,9 +142,12 @@ TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
       {"equal sizes: the first stays",
        {{"a/na_00_basic_a_n_1.png", same_a}, {"b/na_00_basic_a_n_1.png", same_b}},
        {{"na_00_basic_a_n_1.png", same_a}}},
-      {"two extensions, the second larger: only the larger is written",
+      {"two extensions, the second larger: both stay",
        {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}},
-       {{"na_00_basic_a_n_1.jpg", large}}},
+       {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}}},
+      {"a later larger entry of one extension replaces only that extension's picture",
+       {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", medium}, {"b/na_00_basic_a_n_1.png", large}},
+       {{"na_00_basic_a_n_1.png", large}, {"na_00_basic_a_n_1.jpg", medium}}},
       {"an empty entry is never written",
        {{"na_00_basic_a_n_1.png", ""}, {"na_00_basic_a_n_2.png", small}},
        {{"na_00_basic_a_n_2.png", small}}},
