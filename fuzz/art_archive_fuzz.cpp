@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "artwork/art_file.h"
+#include "artwork/art_picture_check.h"
 #include "artwork/card_name_table.h"
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
 #include "artwork/zip_archive.h"
-#include "pictures/picture_header.h"
 #include "support/fuzz_support.h"
 #include "support/stored_zip.h"
 
@@ -110,9 +110,10 @@ void check_written_files(const std::filesystem::path& data_dir, const std::files
     require(entry.file_size() <= card_picture_size_limit, "a card picture stays within a card's bytes");
     std::ifstream file(entry.path(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const auto size = declared_picture_size({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    require(!size || std::uint64_t{size->width} * size->height <= card_picture_pixel_limit,
-            "a card picture declares no more pixels than a card may have");
+    const auto shape = picture_shape({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    require(shape.has_value(), "a card picture is a PNG or JPEG whose size can be read");
+    require(shape->pixels() <= card_picture_pixel_limit, "a card picture declares no more pixels than a card may have");
+    require(shape->scans <= picture_scan_limit, "a card picture has no more scans than a picture may have");
   }
   require(card_bytes <= write_limit, "the card pictures stay within the write limit");
   if (cards == nullptr) return;
@@ -141,13 +142,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The tables are parsed once per run, as the installer does; here once for all runs.
   const GameData& tables = game_data();
-  auto cards = extract_card_pictures(*archive, card_folder, tables.cards, tables.index, tables.tables, write_limit);
+  const LeftOutNote left_out = [](std::string_view line) { require(!line.empty(), "a picture left out is named"); };
+  ArtFileWriter files(card_folder);
+  auto cards = extract_card_pictures(*archive, files, tables.cards, tables.index, tables.tables, left_out, write_limit);
   if (cards) {
-    const Status portraits = crop_portraits(*archive, card_folder, tables.portraits, tables.tables);
+    const Status portraits = crop_portraits(*archive, files, tables.portraits, tables.tables, left_out);
     require(portraits.ok() || !portraits.error().empty(), "a failed portrait step has a text");
   } else {
     require(!cards.error().empty(), "a failed card step has a text");
   }
   check_written_files(data_dir, card_folder, cards ? &*cards : nullptr);
+  files.keep();
   return 0;
 }

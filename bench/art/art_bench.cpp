@@ -98,10 +98,12 @@ int main(int argc, char** argv) {
     fresh(data_dir / "commons-cards");
     auto opened = ZipArchive::open(UniqueFd(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)));
     require(opened.ok(), "open archive");
+    ArtFileWriter files(data_dir / "commons-cards");
     card_times.push_back(seconds(
-        [&] { require(extract_card_pictures(*opened, data_dir / "commons-cards", sources.game_data).ok(), "cards"); }));
+        [&] { require(extract_card_pictures(*opened, files, sources.game_data, sources.left_out).ok(), "cards"); }));
     portrait_times.push_back(seconds(
-        [&] { require(crop_portraits(*opened, data_dir / "commons-cards", sources.game_data).ok(), "portraits"); }));
+        [&] { require(crop_portraits(*opened, files, sources.game_data, sources.left_out).ok(), "portraits"); }));
+    files.keep();
   }
 
   std::size_t installed_files = 0;

@@ -12,10 +12,14 @@ target_link_libraries(bench_art_listing PRIVATE zephlora_core)
 target_include_directories(bench_art_listing PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
 target_compile_definitions(bench_art_listing PRIVATE BENCH_ART_LISTING_DIR="${CMAKE_BINARY_DIR}/bench-art-listing")
 
-# What the installation writes for archives that unpack to far more than they hold (zeros, huge pictures,
-# portraits of many scans):
-# build/bench_art_ratio [archive names]; the archives are written once to build/bench-art-ratio/.
-add_executable(bench_art_ratio ${CMAKE_CURRENT_LIST_DIR}/ratio_bench.cpp ${CMAKE_SOURCE_DIR}/tests/unit/support/jpeg_writer.cpp)
+# What the installation costs for crafted archives (zeros, huge pictures, portraits whose decoding runs on,
+# many tiny entries, pictures that are no pictures, an endless download), beside the realistic archive's
+# installation and `unzip -o` of it: build/bench_art_ratio [archive names]; the archives are written once to
+# build/bench-art-ratio/.
+add_executable(bench_art_ratio ${CMAKE_CURRENT_LIST_DIR}/ratio_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_archive.cpp
+                               ${CMAKE_SOURCE_DIR}/tests/unit/support/jpeg_writer.cpp
+                               ${CMAKE_SOURCE_DIR}/tests/unit/support/png_chunks.cpp
+                               ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_pictures.cpp)
 target_link_libraries(bench_art_ratio PRIVATE zephlora_core ZLIB::ZLIB)
-target_include_directories(bench_art_ratio PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_include_directories(bench_art_ratio PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit ${STB_INCLUDE_DIR})
 target_compile_definitions(bench_art_ratio PRIVATE BENCH_ART_DIR="${CMAKE_BINARY_DIR}/bench-art")

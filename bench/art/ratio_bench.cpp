@@ -1,9 +1,17 @@
-// What the installation writes, and the work it does, for archives that unpack to far more than they hold:
-// card entries of zeros (bzip2 and deflate), card pictures that are small files of huge pictures, and
-// portraits that are small progressive JPEGs whose scans go over a huge picture hundreds of times. For each
-// it prints the archive's size, the bytes the run wrote (the process's write count, /proc/self/io), the bytes
-// left in the card-art folder, the run's time and processor time and its outcome; it never passes or fails.
+// What the installation costs for crafted archives, beside the realistic archive's installation and
+// `unzip -o` of it in the same run: card entries of zeros, card pictures that are small files of huge
+// pictures or not pictures at all, portraits whose decoding would go on far past their pixels, archives of
+// many tiny entries, and a download that never ends. Each run happens in a child process of its own; for
+// each the bench prints the archive's size, the bytes the run wrote (the child's write count,
+// /proc/self/io), the bytes left in the card-art folder, the run's time, processor time and peak memory,
+// and its outcome. It never passes or fails.
 //   build/bench_art_ratio [archive names...]   (archives are written once to build/bench-art-ratio/)
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -11,8 +19,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,13 +29,17 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "artwork/art_game_data.h"
 #include "artwork/install_commons_art.h"
 #include "artwork/portraits.h"
+#include "artwork/test_pictures.h"
+#include "bench_archive.h"
 #include "support/fake_shell_services.h"
 #include "support/jpeg_writer.h"
+#include "support/png_chunks.h"
 
 namespace {
 
@@ -109,54 +122,97 @@ struct RatioArchive {
   std::function<void(zip_t*)> fill;
 };
 
+/// Keeps the bytes of an entry alive until the archive is written (libzip reads them at zip_close).
+const std::string& kept(std::string bytes) {
+  static std::deque<std::string> store;
+  store.push_back(std::move(bytes));
+  return store.back();
+}
+
+void add_entry(zip_t* archive, const std::string& name, const std::string& bytes, zip_int32_t method = ZIP_CM_DEFLATE) {
+  zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+  const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+  if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 9) != 0)
+    throw std::runtime_error(zip_strerror(archive));
+}
+
+std::string card_entry(const std::string& key, const std::string& extension = "png") {
+  return "kestrava_commons_re/cards/" + key + "." + extension;
+}
+
 /// Adds `count` card entries of `size` zero bytes each, compressed with `method`.
 std::function<void(zip_t*)> zero_entries(std::size_t count, std::uint64_t size, zip_int32_t method) {
   return [=](zip_t* archive) {
-    static std::vector<char> zeros;
-    if (zeros.size() < size) zeros.assign(size, 0);
-    for (const std::string& key : card_keys(count)) {
-      zip_source_t* source = zip_source_buffer(archive, zeros.data(), size, 0);
-      const zip_int64_t index =
-          zip_file_add(archive, ("kestrava_commons_re/cards/" + key + ".png").c_str(), source, ZIP_FL_ENC_UTF_8);
-      if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), method, 9) != 0)
-        throw std::runtime_error(zip_strerror(archive));
-    }
+    const std::string& zeros = kept(std::string(size, '\0'));
+    for (const std::string& key : card_keys(count)) add_entry(archive, card_entry(key), zeros, method);
   };
 }
 
 std::function<void(zip_t*)> huge_pictures(std::size_t count, std::uint32_t side) {
   return [=](zip_t* archive) {
-    static std::string picture;
-    picture = zero_png(side, side);
-    for (const std::string& key : card_keys(count)) {
-      zip_source_t* source = zip_source_buffer(archive, picture.data(), picture.size(), 0);
-      if (zip_file_add(archive, ("kestrava_commons_re/cards/" + key + ".png").c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
-        throw std::runtime_error(zip_strerror(archive));
+    const std::string& picture = kept(zero_png(side, side));
+    for (const std::string& key : card_keys(count)) add_entry(archive, card_entry(key), picture);
+  };
+}
+
+/// One ordinary card, so the installation reaches the portraits, and `count` portraits of the table, all of
+/// the same bytes.
+std::function<void(zip_t*)> portraits_of(std::size_t count, std::function<std::string()> make) {
+  return [=](zip_t* archive) {
+    add_entry(archive, card_entry(card_keys(1).front()), kept(testing::make_png(480, 670, 3)));
+    const std::string& bytes = kept(make());
+    const auto table = parse_portrait_centre_table(embedded_art_game_data().portraits_json);
+    if (!table.ok()) throw std::runtime_error(table.error());
+    std::size_t added = 0;
+    for (const auto& [id, face] : *table) {
+      if (added++ == count) break;
+      add_entry(archive, portrait_entry_name(id, embedded_art_game_data()), bytes);
     }
   };
 }
 
-/// One card, so the installation reaches the portraits, and every portrait of the table as an 8192 x 8192
-/// JPEG whose refinement scan repeats 480 times (a few hundred KB each).
-std::function<void(zip_t*)> scan_bomb_portraits() {
-  return [](zip_t* archive) {
-    static std::string card;
-    static std::string bomb;
-    card = zero_png(64, 64);
-    bomb = testing::jpeg_with_repeated_scan(8192, 8192, 480, testing::RepeatedScan::Refinement);
-    const std::string key = card_keys(1).front();
-    zip_source_t* source = zip_source_buffer(archive, card.data(), card.size(), 0);
-    if (zip_file_add(archive, ("kestrava_commons_re/cards/" + key + ".png").c_str(), source, ZIP_FL_ENC_UTF_8) < 0)
-      throw std::runtime_error(zip_strerror(archive));
-    const auto table = parse_portrait_centre_table(embedded_art_game_data().portraits_json);
-    if (!table.ok()) throw std::runtime_error(table.error());
-    for (const auto& [id, face] : *table) {
-      source = zip_source_buffer(archive, bomb.data(), bomb.size(), 0);
-      if (zip_file_add(archive, portrait_entry_name(id, embedded_art_game_data()).c_str(), source, ZIP_FL_ENC_UTF_8) <
-          0)
-        throw std::runtime_error(zip_strerror(archive));
+/// Ten ordinary cards and then an eleventh card with the bytes `odd` under the extension given.
+std::function<void(zip_t*)> cards_with(std::string odd_extension, std::function<std::string()> odd) {
+  return [=](zip_t* archive) {
+    const std::vector<std::string> keys = card_keys(11);
+    const std::string& card = kept(testing::make_png(480, 670, 3));
+    for (std::size_t at = 0; at < 10; ++at) add_entry(archive, card_entry(keys[at]), card);
+    add_entry(archive, card_entry(keys[10], odd_extension), kept(odd()));
+  };
+}
+
+/// `count` stored entries that are versions of the table's cards, each a little larger than the last
+/// version of its card, so that every one replaces the one before: tiny PNGs padded with a text chunk.
+std::function<void(zip_t*)> tiny_versions(std::size_t count) {
+  return [=](zip_t* archive) {
+    const std::vector<std::string> keys = card_keys(100000);
+    const std::string header = testing::png_signature() + testing::png_header_chunk(1, 1, 8, 0);
+    const std::string rest = testing::png_data_chunk(std::string(1, '\0'), 1) + testing::png_chunk("IEND", "");
+    for (std::size_t at = 0; at < count; ++at) {
+      const std::size_t version = at / keys.size();
+      const std::string& bytes = kept(header + testing::png_chunk("tEXt", "v" + std::string(version + 1, '\0')) + rest);
+      add_entry(archive, "kestrava_commons_re/v" + std::to_string(version) + "/" + keys[at % keys.size()] + ".png",
+                bytes, ZIP_CM_STORE);
     }
   };
+}
+
+/// A BMP file header and info header declaring a 16000 x 16000 picture of 24 bits, then 1 KB of pixels.
+std::string bmp_declaring_16000() {
+  std::string bmp(54 + 1024, '\0');
+  auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
+    for (int shift = 0; shift < bytes; ++shift) bmp[at + shift] = static_cast<char>(value >> (8 * shift));
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  put(2, static_cast<std::uint32_t>(bmp.size()), 4);
+  put(10, 54, 4);
+  put(14, 40, 4);
+  put(18, 16000, 4);
+  put(22, 16000, 4);
+  put(26, 1, 2);
+  put(28, 24, 2);
+  return bmp;
 }
 
 void write_archive(const fs::path& path, const RatioArchive& shape) {
@@ -171,10 +227,138 @@ void write_archive(const fs::path& path, const RatioArchive& shape) {
 std::uint64_t folder_bytes(const fs::path& folder) {
   std::uint64_t total = 0;
   std::error_code ignored;
-  for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
     if (entry.is_regular_file()) total += entry.file_size();
   }
   return total;
+}
+
+std::size_t folder_files(const fs::path& folder) {
+  std::size_t count = 0;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored)) count += entry.is_regular_file() ? 1 : 0;
+  return count;
+}
+
+/// What one run in a child process cost.
+struct Cost {
+  double seconds = 0;
+  double cpu_seconds = 0;
+  double peak_mib = 0;
+  double written_mib = 0;
+  std::string outcome;
+};
+
+/// Runs `work` in a child process; its text (the first line the child sends: bytes written, then the
+/// outcome) comes back through a pipe, its processor time and peak memory from the kernel.
+Cost in_child(const std::function<std::string()>& work) {
+  int pipe_fds[2];
+  if (::pipe(pipe_fds) != 0) throw std::runtime_error("no pipe");
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    const std::uint64_t before = bytes_written_so_far();
+    const std::string outcome = work();
+    const std::string report = std::to_string(bytes_written_so_far() - before) + " " + outcome;
+    (void)!::write(pipe_fds[1], report.data(), report.size());
+    ::_exit(0);
+  }
+  ::close(pipe_fds[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+  ::close(pipe_fds[0]);
+  int status = 0;
+  rusage usage{};
+  ::wait4(child, &status, 0, &usage);
+  Cost cost;
+  cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  cost.cpu_seconds =
+      usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+  cost.peak_mib = usage.ru_maxrss / 1024.0;
+  const std::size_t space = report.find(' ');
+  cost.written_mib = space == std::string::npos ? 0 : std::stod(report.substr(0, space)) / double(mebibyte);
+  cost.outcome = !WIFEXITED(status)           ? "ended by signal " + std::to_string(WTERMSIG(status))
+                 : space == std::string::npos ? report
+                                              : report.substr(space + 1);
+  return cost;
+}
+
+/// A server on 127.0.0.1 that answers one request with a body of zeros of the given size, without a length.
+class EndlessServer {
+ public:
+  explicit EndlessServer(std::uint64_t body_bytes) : body_bytes_(body_bytes) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 4) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("no listening socket");
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~EndlessServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/kestrava_commons_re.zip"; }
+
+ private:
+  void serve() {
+    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) return;
+    char request[4096];
+    (void)!::recv(connection, request, sizeof request, 0);
+    const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    (void)!::send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::vector<char> zeros(1 << 20, 0);
+    for (std::uint64_t sent = 0; sent < body_bytes_; sent += zeros.size()) {
+      if (::send(connection, zeros.data(), zeros.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    ::close(connection);
+  }
+
+  std::uint64_t body_bytes_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+std::string installation_outcome(const fs::path& data_dir, const Status& outcome) {
+  const fs::path cards = data_dir / "commons-cards";
+  if (!outcome.ok()) return outcome.error();
+  return "installed, " + std::to_string(folder_files(cards)) + " files";
+}
+
+void print_row(const std::string& name, double archive_kib, const Cost& cost, double left_mib) {
+  std::printf("%-16s %10.0f %9.2f %9.2f %9.1f %11.1f %9.1f  %s\n", name.c_str(), archive_kib, cost.seconds,
+              cost.cpu_seconds, cost.peak_mib, cost.written_mib, left_mib, cost.outcome.c_str());
+  std::fflush(stdout);
+}
+
+/// Installs from the archive in `downloads` (or from `url` when the folder holds none) in a child process.
+Cost install_in_child(const fs::path& downloads, const fs::path& data_dir, const std::string& url) {
+  fs::remove_all(data_dir);
+  fs::create_directories(data_dir);
+  return in_child([&] {
+    testing::FakeShellServices shell;
+    ArtInstallSources sources{downloads, url, embedded_art_game_data()};
+    return installation_outcome(data_dir, install_commons_art(shell, data_dir, sources));
+  });
+}
+
+/// `unzip -o` of the archive into a fresh folder, in a child process.
+Cost unzip_in_child(const fs::path& archive, const fs::path& folder) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return in_child([&] {
+    const std::string command = "unzip -o -qq '" + archive.string() + "' -d '" + folder.string() + "'";
+    return std::system(command.c_str()) == 0 ? std::string("unzipped") : std::string("unzip failed");
+  });
 }
 
 }  // namespace
@@ -184,40 +368,79 @@ int main(int argc, char** argv) {
       {"zeros-bzip2", "17 card entries of 256 MiB zeros, bzip2", zero_entries(17, 256 * mebibyte, ZIP_CM_BZIP2)},
       {"zeros-deflate", "15 card entries of 256 MiB zeros, deflate", zero_entries(15, 256 * mebibyte, ZIP_CM_DEFLATE)},
       {"zeros-32mib", "48 card entries of 32 MiB zeros, bzip2", zero_entries(48, 32 * mebibyte, ZIP_CM_BZIP2)},
+      {"zeros-33x32mib", "33 card entries of 32 MiB zeros, deflate (1,056 MiB declared)",
+       zero_entries(33, 32 * mebibyte, ZIP_CM_DEFLATE)},
       {"huge-pictures", "12 cards of 8192 x 8192 16-bit PNG", huge_pictures(12, 8192)},
       {"scan-bomb", "one card and every portrait as an 8192 x 8192 JPEG of 480 refinement scans",
-       scan_bomb_portraits()},
+       portraits_of(
+           53, [] { return testing::jpeg_with_repeated_scan(8192, 8192, 480, testing::RepeatedScan::Refinement); })},
+      {"trailing-idat", "one card and ten 16 x 16 PNG portraits whose image data runs on with 3 GB of zeros",
+       portraits_of(10, [] { return testing::png_with_trailing_zeros(16, 16, 3'000'000'000ull); })},
+      {"arith-portraits", "one card and 52 portraits of one 8192 x 8192 arithmetic-coded JPEG of 20 passes",
+       portraits_of(
+           52,
+           [] { return testing::jpeg_with_repeated_scan(8192, 8192, 20, testing::RepeatedScan::Refinement, true); })},
+      {"png16-portraits", "one card and 52 portraits of an 8192 x 8192 16-bit PNG of zeros",
+       portraits_of(52, [] { return zero_png(8192, 8192); })},
+      {"tiny-200000", "200,000 stored entries, each a larger version of a card than the one before",
+       tiny_versions(200000)},
+      {"tiny-39300", "39,300 stored entries, each a larger version of a card than the one before",
+       tiny_versions(39300)},
+      {"bmp-card", "ten cards and a 1 KB BMP declaring 16000 x 16000 pixels, named .png",
+       cards_with("png", bmp_declaring_16000)},
+      {"scans-card", "ten cards and a 3264 x 2448 progressive JPEG card of 2,000 scans",
+       cards_with("jpg",
+                  [] { return testing::jpeg_with_repeated_scan(3264, 2448, 2000, testing::RepeatedScan::First); })},
+      {"big-card", "ten cards and a 4096 x 4096 (16.7 megapixel) card",
+       cards_with("png", [] { return testing::make_png(4096, 4096, 3); })},
+      {"download", "no local archive; the server sends 1.5 GiB of zeros", nullptr},
+      {"realistic", "the realistic archive (bench_art's), beside unzip -o of it", nullptr},
   };
   std::vector<std::string> wanted(argv + 1, argv + argc);
   const fs::path work = fs::path(BENCH_ART_DIR) / ".." / "bench-art-ratio";
+  const fs::path data_dir = work / "data";
+  const fs::path unzip_folder = work / "unzip-scratch";
+  const std::string unused_url = "http://127.0.0.1:9/unused";
 
-  std::printf("%-14s %10s %12s %12s %8s %8s  %s\n", "archive", "size KiB", "written MiB", "left MiB", "seconds",
-              "cpu s", "outcome");
+  std::printf("%-16s %10s %9s %9s %9s %11s %9s  %s\n", "archive", "size KiB", "seconds", "cpu s", "peak MiB",
+              "written MiB", "left MiB", "outcome");
+  std::fflush(stdout);
   for (const RatioArchive& shape : shapes) {
     if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), shape.name) == wanted.end()) continue;
+    if (wanted.empty() && shape.name.rfind("zeros-", 0) == 0 && shape.name != "zeros-33x32mib") continue;
     const fs::path downloads = work / shape.name;
     const fs::path archive = downloads / "kestrava_commons_re.zip";
     fs::create_directories(downloads);
-    if (!fs::exists(archive)) write_archive(archive, shape);
 
-    const fs::path data_dir = work / "data";
-    fs::remove_all(data_dir);
-    fs::create_directories(data_dir);
-    testing::FakeShellServices shell;
-    ArtInstallSources sources{downloads, "http://127.0.0.1:9/unused", embedded_art_game_data()};
-
-    const std::uint64_t before = bytes_written_so_far();
-    const auto start = std::chrono::steady_clock::now();
-    const std::clock_t cpu_start = std::clock();
-    const Status outcome = install_commons_art(shell, data_dir, sources);
-    const double cpu_seconds = double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::uint64_t written = bytes_written_so_far() - before;
-
-    std::printf("%-14s %10.0f %12.1f %12.1f %8.2f %8.2f  %s\n", shape.name.c_str(), fs::file_size(archive) / 1024.0,
-                written / double(mebibyte), folder_bytes(data_dir / "commons-cards") / double(mebibyte), seconds,
-                cpu_seconds, outcome.ok() ? "installed" : outcome.error().c_str());
-    std::printf("%-14s (%s)\n", "", shape.description.c_str());
+    if (shape.name == "download") {
+      const EndlessServer server(1536 * mebibyte);
+      const Cost cost = install_in_child(downloads, data_dir, server.url());
+      print_row(shape.name, 0, cost, folder_bytes(data_dir) / double(mebibyte));
+    } else {
+      // Written in a child, so that the pictures held while writing do not count to the runs' peak memory.
+      if (!fs::exists(archive)) {
+        in_child([&] {
+          if (shape.name == "realistic") {
+            bench::write_bench_archive(archive);
+          } else {
+            write_archive(archive, shape);
+          }
+          return std::string();
+        });
+      }
+      const Cost cost = install_in_child(downloads, data_dir, unused_url);
+      print_row(shape.name, fs::file_size(archive) / 1024.0, cost,
+                folder_bytes(data_dir / "commons-cards") / double(mebibyte));
+      if (shape.name == "realistic" || shape.name.rfind("tiny-", 0) == 0) {
+        const Cost unzipped = unzip_in_child(archive, unzip_folder);
+        print_row("  unzip -o", fs::file_size(archive) / 1024.0, unzipped,
+                  folder_bytes(unzip_folder) / double(mebibyte));
+        std::printf("%-16s install / unzip: %.2f (time), %.2f (cpu)\n", "", cost.seconds / unzipped.seconds,
+                    cost.cpu_seconds / std::max(unzipped.cpu_seconds, 1e-3));
+        fs::remove_all(unzip_folder);
+      }
+    }
+    std::printf("%-16s (%s)\n", "", shape.description.c_str());
     std::fflush(stdout);
     fs::remove_all(data_dir);
   }

@@ -88,6 +88,10 @@ int main() {
       {"8192 x 8192 JPEG, one AC scan 500 times", jpeg_with_repeated_scan(8192, 8192, 500, RepeatedScan::First)});
   cases.push_back({"8192 x 8192 JPEG, one AC refinement 500 times",
                    jpeg_with_repeated_scan(8192, 8192, 500, RepeatedScan::Refinement)});
+  cases.push_back({"8192 x 8192 arithmetic JPEG, refinement to 20 passes",
+                   jpeg_with_repeated_scan(8192, 8192, 20, RepeatedScan::Refinement, true)});
+  cases.push_back(
+      {"16 x 16 PNG, image data running on with 3 GB of zeros", png_with_trailing_zeros(16, 16, 3'000'000'000ull)});
 
   std::printf("%-58s %10s %9s %9s %10s  %s\n", "picture", "bytes", "wall s", "CPU s", "peak MiB", "outcome");
   for (const auto& test : cases) {

@@ -27,12 +27,18 @@ struct Transfer {
   ShellServices& shell;
   int fd;
   std::filesystem::path file_path;
+  std::uint64_t size_limit;
   bool response_reported = false;
   bool redirecting = false;
   std::uint64_t received = 0;
   std::uint64_t received_at_last_report = 0;
+  bool too_large = false;
   int write_error = 0;
 };
+
+std::string too_large_text(std::uint64_t size_limit) {
+  return "The card-art download is larger than the " + std::to_string(size_limit) + " bytes that the archive may have";
+}
 
 void report_response(Transfer& transfer) {
   if (transfer.response_reported) return;
@@ -61,6 +67,10 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* conte
   auto& transfer = *static_cast<Transfer*>(context);
   const std::size_t length = size * count;
   report_response(transfer);
+  if (length > transfer.size_limit - transfer.received) {
+    transfer.too_large = true;
+    return 0;  // ends the transfer
+  }
   if (int error = write_all(transfer.fd, std::span(reinterpret_cast<const std::uint8_t*>(data), length)); error != 0) {
     transfer.write_error = error;
     return 0;  // ends the transfer
@@ -86,9 +96,10 @@ void art_archive_request(CURL* client, const std::string& url) {
 
 }  // namespace
 
-Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url, const std::filesystem::path& folder,
-                                      const StallLimit& stall) {
-  const std::filesystem::path file_path = folder / art_download_file_name;
+namespace {
+
+Result<UniqueFd> download_into(ShellServices& shell, const std::string& url, const std::filesystem::path& file_path,
+                               const StallLimit& stall, std::uint64_t size_limit) {
   UniqueFd file(::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return Failure{art_io_error_to_text(errno, file_path)};
 
@@ -98,7 +109,7 @@ Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& u
   if (!client) return Failure{art_download_error_to_text("the HTTP client could not be created", url)};
 
   CURL* handle = client.get();
-  Transfer transfer{handle, shell, file.get(), file_path};
+  Transfer transfer{handle, shell, file.get(), file_path, size_limit};
   char client_error[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, client_error);
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -109,6 +120,8 @@ Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& u
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, redirect_limit);
   curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+  // A length announced past the limit ends the transfer before the body.
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(size_limit));
   curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, static_cast<long>(download_buffer_size));
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &transfer);
@@ -118,6 +131,7 @@ Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& u
 
   CURLcode outcome = curl_easy_perform(handle);
   if (transfer.write_error != 0) return Failure{art_io_error_to_text(transfer.write_error, file_path)};
+  if (transfer.too_large || outcome == CURLE_FILESIZE_EXCEEDED) return Failure{too_large_text(size_limit)};
   if (outcome != CURLE_OK) {
     std::string_view text = client_error[0] != '\0' ? client_error : curl_easy_strerror(outcome);
     return Failure{art_download_error_to_text(text, url)};
@@ -128,6 +142,16 @@ Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& u
   UniqueFd reopened(::open(file_path.c_str(), O_RDONLY | O_CLOEXEC));
   if (!reopened.valid()) return Failure{art_io_error_to_text(errno, file_path)};
   return reopened;
+}
+
+}  // namespace
+
+Result<UniqueFd> download_art_archive(ShellServices& shell, const std::string& url, const std::filesystem::path& folder,
+                                      const StallLimit& stall, std::uint64_t size_limit) {
+  const std::filesystem::path file_path = folder / art_download_file_name;
+  auto downloaded = download_into(shell, url, file_path, stall, size_limit);
+  if (!downloaded) ::unlink(file_path.c_str());  // no part of a failed download stays
+  return downloaded;
 }
 
 }  // namespace zephlora

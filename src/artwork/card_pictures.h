@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
 #include "artwork/card_name_table.h"
 #include "artwork/zip_archive.h"
@@ -13,14 +14,15 @@
 
 namespace zephlora {
 
-/// Card key -> uncompressed size of the entry last written for it in this run.
+/// Card key -> uncompressed size of the entry written for it in this run.
 using CardSizeRecord = std::unordered_map<std::string, std::uint64_t>;
 
-/// The most bytes of card pictures one installation writes, a picture that replaces an earlier one
-/// included. The published archive installs about 300 MB (786 cards of about 0.4 MB); this is more than
-/// three times that, room for a richer edition, while an archive of well-compressed entries, which
-/// could otherwise write up to 256 MiB (the entry limit) for every card, costs no more than 1 GiB at any
-/// start. The portraits add at most 53 small pictures of 138 x 138 pixels (under 4 MiB in all).
+/// The most bytes of card pictures one installation writes: what the entries chosen for the cards declare
+/// together, checked from the archive's directory before anything is written (and again as they are
+/// written, should an entry hold more than it declares). The published archive installs about 300 MB (786
+/// cards of about 0.4 MB); this is more than three times that, room for a richer edition, while an archive
+/// of well-compressed entries, which could otherwise write 32 MiB for every card, is refused before it
+/// costs anything. The portraits add at most 53 small pictures of 138 x 138 pixels (under 4 MiB in all).
 inline constexpr std::uint64_t card_picture_write_limit = 1024ull * 1024 * 1024;
 
 /// The most bytes one card picture may hold: 80 times the published archive's average card (about 0.4 MB),
@@ -34,19 +36,20 @@ inline constexpr std::uint64_t card_picture_size_limit = 32ull * 1024 * 1024;
 /// 16-bit samples, and a dozen of them took the page's web process to 2.7 GiB.
 inline constexpr std::uint64_t card_picture_pixel_limit = 8ull * 1024 * 1024;
 
-/// Parses the card-name table of the game data and runs the step with it. Fails, before the entry is
-/// read, when its declared size passes `card_picture_size_limit` or writing it would bring the pictures
-/// written in this step past `write_limit`; and, before it is written, when it is a PNG or JPEG whose
-/// header declares more than `card_picture_pixel_limit` pixels. Bytes of any other format are written as
-/// they are, within the two byte limits.
-Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
-                                             const ArtGameData& game_data,
+/// Parses the card-name table of the game data and runs the step with it. Only the entry that wins for each
+/// card (the largest, the first of equal ones) is read and written, through `files`. Fails before anything
+/// is written when the winners declare more than `write_limit` bytes together (a larger card left out
+/// counts nothing). A card whose entry declares more than `card_picture_size_limit` bytes, or whose bytes
+/// are not a PNG or JPEG of at most `card_picture_pixel_limit` pixels and `picture_scan_limit` scans, is
+/// left out with one line to `left_out` naming its entry; the others are written.
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const ArtGameData& game_data,
+                                             const LeftOutNote& left_out,
                                              std::uint64_t write_limit = card_picture_write_limit);
 
 /// The step with a table already parsed and its name index built.
-Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, const std::filesystem::path& card_folder,
-                                             const CardNameTable& table, const CardNameIndex& index,
-                                             const ArtGameData& game_data,
+Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const CardNameTable& table,
+                                             const CardNameIndex& index, const ArtGameData& game_data,
+                                             const LeftOutNote& left_out,
                                              std::uint64_t write_limit = card_picture_write_limit);
 
 }  // namespace zephlora

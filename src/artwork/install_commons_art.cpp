@@ -47,7 +47,7 @@ Result<UniqueFd> open_archive_file(ShellServices& shell, const ArtInstallSources
     if (!file.valid()) return Failure{art_io_error_to_text(errno, local)};
     return file;
   }
-  return download_art_archive(shell, sources.archive_url, scratch.path(), sources.stall);
+  return download_art_archive(shell, sources.archive_url, scratch.path(), sources.stall, sources.download_limit);
 }
 
 }  // namespace
@@ -85,15 +85,21 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   auto archive = ZipArchive::open(std::move(archive_file).value());
   if (!archive) return archive.failure();
 
-  auto cards = extract_card_pictures(*archive, card_folder, sources.game_data);
+  // Every picture goes through `files`: should the run fail from here on, they are taken away again.
+  ArtFileWriter files(card_folder);
+  auto cards = extract_card_pictures(*archive, files, sources.game_data, sources.left_out, sources.card_write_limit);
   if (!cards) return cards.failure();
   if (cards->empty()) return Failure{"No recognized cards in Commons archive"};
 
-  if (auto portraits = crop_portraits(*archive, card_folder, sources.game_data); !portraits) return portraits;
+  if (auto portraits = crop_portraits(*archive, files, sources.game_data, sources.left_out); !portraits)
+    return portraits;
 
-  // Last: every card picture and portrait went through write_atomic, so each is on disk, flushed with its
-  // folder entry, before the marker vouches for them; a start that finds the marker never looks again.
-  return write_atomic(card_folder / art_marker_name, art_marker_content);
+  // Last: every card picture and portrait is on disk, contents and names, before the marker vouches for
+  // them; a start that finds the marker never looks again.
+  if (Status flushed = files.flush(); !flushed) return flushed;
+  if (Status marked = write_atomic(card_folder / art_marker_name, art_marker_content); !marked) return marked;
+  files.keep();
+  return success();
 }
 
 }  // namespace zephlora

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "artwork/archive_download.h"
+#include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
+#include "artwork/card_pictures.h"
+#include "base/console_line.h"
 #include "base/result.h"
 #include "commands/shell_services.h"
 
@@ -22,6 +25,12 @@ struct ArtInstallSources {
   std::string archive_url;
   ArtGameData game_data;
   StallLimit stall = {};
+  /// The most bytes of card pictures the run writes (card_pictures.h).
+  std::uint64_t card_write_limit = card_picture_write_limit;
+  /// The most bytes the download may bring (archive_download.h).
+  std::uint64_t download_limit = art_download_size_limit;
+  /// Where each picture left out is named: the program's console.
+  LeftOutNote left_out = [](std::string_view line) { write_console_line("warning", line); };
 };
 
 /// The Downloads folder: the XDG download folder when one is configured, else "Downloads" in the home
@@ -33,7 +42,8 @@ std::optional<std::filesystem::path> downloads_folder(const char* xdg_download_f
 ArtInstallSources default_art_install_sources();
 
 /// Does all the work of one run on the calling thread and blocks until it ends. A run that starts removes
-/// the scratch folders that earlier runs left behind.
+/// the scratch folders that earlier runs left behind; a run that fails removes the pictures it wrote, and
+/// one that succeeds puts them all on disk before it writes the marker.
 Status install_commons_art(ShellServices& shell, const std::filesystem::path& data_dir,
                            const ArtInstallSources& sources);
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "artwork/art_errors.h"
-#include "files/write_atomic.h"
 #include "pictures/jpeg_codec.h"
 #include "pictures/png_codec.h"
 
@@ -50,10 +49,10 @@ Picture resize_square(const PictureView& square, std::uint32_t side) {
   return resized;
 }
 
-Status save_png(const PictureView& picture, const std::filesystem::path& path) {
+Status save_png(const PictureView& picture, ArtFileWriter& files, const std::string& name) {
   auto encoded = encode_png(picture);
   if (!encoded) return Failure{art_save_error_to_text(encoded.error())};
-  if (Status written = write_atomic(path, *encoded); !written) return Failure{art_save_error_to_text(written.error())};
+  if (Status written = files.write(name, *encoded); !written) return Failure{art_save_error_to_text(written.error())};
   return success();
 }
 

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "artwork/art_file_writer.h"
 #include "artwork/portrait_square.h"
 #include "base/result.h"
 #include "pictures/picture.h"
@@ -25,8 +27,8 @@ Picture crop_square(const PictureView& picture, const PortraitSquare& square);
 /// Resamples a square picture to side x side: each target pixel averages the source area it covers.
 Picture resize_square(const PictureView& square, std::uint32_t side);
 
-/// Encodes the picture as PNG and writes it to the path (created or replaced) through write_atomic, so it
-/// is on disk, whole, before the step goes on and the installation's marker can vouch for it.
-Status save_png(const PictureView& picture, const std::filesystem::path& path);
+/// Encodes the picture as PNG and writes it under the name through the installation's files (created or
+/// replaced, never seen half written; on disk with the installation's flush).
+Status save_png(const PictureView& picture, ArtFileWriter& files, const std::string& name);
 
 }  // namespace zephlora

@@ -106,8 +106,12 @@ Status AtomicFileWriter::append(std::span<const std::uint8_t> bytes) {
   return success();
 }
 
-Status AtomicFileWriter::commit(const std::filesystem::path& target) {
-  if (::fsync(fd_.get()) != 0) {
+Status AtomicFileWriter::commit(const std::filesystem::path& target) { return put_in_place(target, true); }
+
+Status AtomicFileWriter::commit_unflushed(const std::filesystem::path& target) { return put_in_place(target, false); }
+
+Status AtomicFileWriter::put_in_place(const std::filesystem::path& target, bool flush) {
+  if (flush && ::fsync(fd_.get()) != 0) {
     const int error = errno;
     discard();
     return Failure{errno_at_path_text(error, path_)};
@@ -120,6 +124,7 @@ Status AtomicFileWriter::commit(const std::filesystem::path& target) {
   }
   unmark_temporary_file(fd_.get());  // the stored file carries nothing of ours
   fd_.reset();                       // the lock goes with it, once the temporary name is gone
+  if (!flush) return success();
   if (int flushed = flush_folder(folder_); flushed != 0) return Failure{errno_at_path_text(flushed, folder_)};
   return success();
 }
@@ -133,6 +138,12 @@ Status write_atomic(const std::filesystem::path& path, std::span<const std::uint
 
 Status write_atomic(const std::filesystem::path& path, std::string_view text) {
   return write_atomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+Status flush_file_system(const std::filesystem::path& folder) {
+  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid() || ::syncfs(fd.get()) != 0) return Failure{errno_at_path_text(errno, folder)};
+  return success();
 }
 
 }  // namespace zephlora

@@ -18,6 +18,10 @@ namespace zephlora {
 Status write_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status write_atomic(const std::filesystem::path& path, std::string_view text);
 
+/// Puts everything written to the file system that holds the folder on disk, file contents and folder
+/// entries alike, with one call (syncfs).
+Status flush_file_system(const std::filesystem::path& folder);
+
 /// write_atomic piece by piece, for content that arrives as a stream: the temporary file is created
 /// first, filled by `append`, and `commit` puts it in place under a name that may depend on the content.
 /// A writer dropped before its commit removes its temporary file.
@@ -37,9 +41,14 @@ class AtomicFileWriter {
   /// writer is spent afterwards, whatever the outcome.
   Status commit(const std::filesystem::path& target);
 
+  /// Renames the file onto the target like `commit`, without flushing the file or the folder: for a caller
+  /// that writes many files and puts them all on disk at once afterwards (`flush_file_system`).
+  Status commit_unflushed(const std::filesystem::path& target);
+
  private:
   AtomicFileWriter(UniqueFd fd, std::filesystem::path folder, std::filesystem::path path);
   void discard();
+  Status put_in_place(const std::filesystem::path& target, bool flush);
 
   UniqueFd fd_;
   std::filesystem::path folder_;

@@ -13,16 +13,6 @@
 namespace zephlora {
 namespace {
 
-/// A JPEG of several scans (a progressive one, or one scan per component) goes over its coefficient
-/// blocks once per scan before the first pixel comes out, and a scan of nothing but end-of-band runs costs
-/// about as much as one with data: 500 near-empty scans over 8192 x 8192 pixels cost more CPU time than
-/// any normal picture of that size. The work is therefore bounded by the picture's own size: all its
-/// scans together may cover its blocks this many times over. As the bound scales with the picture, a
-/// large picture is refused sooner than a normal one of its size decodes, and a small one with many
-/// scans, cheap anyway, is judged alike. libjpeg's own progression covers a picture 4.7 (three components
-/// at full size) to 6 times (grey), other encoders' scripts about as often; 20 is far beyond them.
-constexpr std::uint64_t pass_limit = 20;
-
 /// The most memory the decoder may take for its own work (the coefficients of a progressive picture).
 constexpr long decoder_memory_limit = 1024l * 1024 * 1024;
 
@@ -96,15 +86,15 @@ void on_progress(j_common_ptr info) {
   if (work.blocks <= work.budget) return;
   ErrorManager& errors = errors_of(info);
   std::snprintf(errors.message, sizeof errors.message, "the picture's scans would go over it more than %d times",
-                static_cast<int>(pass_limit));
+                static_cast<int>(jpeg_scan_pass_limit));
   std::longjmp(errors.jump, 1);
 }
 
-/// What the scans of the picture may cover: pass_limit times each of its components.
+/// What the scans of the picture may cover: jpeg_scan_pass_limit times each of its components.
 std::uint64_t work_budget(const jpeg_decompress_struct& info) {
   std::uint64_t blocks = 0;
   for (int at = 0; at < info.num_components; ++at) blocks += blocks_of(info.comp_info[at]);
-  return pass_limit * blocks;
+  return jpeg_scan_pass_limit * blocks;
 }
 
 bool holds_inks(const jpeg_decompress_struct& info) {
@@ -226,6 +216,34 @@ Result<Picture> decode_jpeg(std::span<const std::uint8_t> bytes, JpegLayout layo
   std::memset(&errors, 0, sizeof errors);
   if (const char* failure = decode_into(bytes, layout, &picture, &errors)) return Failure{failure};
   return picture;
+}
+
+std::uint64_t jpeg_scan_count(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint8_t start_of_scan = 0xDA;
+  constexpr std::uint8_t end_of_image = 0xD9;
+  auto is_restart = [](std::uint8_t marker) { return marker >= 0xD0 && marker <= 0xD7; };
+  std::uint64_t scans = 0;
+  std::size_t at = 2;  // after the start-of-image marker
+  while (true) {
+    // The next marker: bytes before it that are not 0xFF are skipped, as libjpeg skips them; so are the
+    // fill bytes (0xFF) before its code.
+    while (at < bytes.size() && bytes[at] != 0xFF) ++at;
+    while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+    if (at >= bytes.size()) return scans;
+    const std::uint8_t marker = bytes[at++];
+    if (marker == end_of_image) return scans;
+    if (marker == 0x00 || marker == 0x01 || is_restart(marker)) continue;  // no segment follows
+    if (at + 2 > bytes.size()) return scans;
+    const std::size_t length = std::size_t{bytes[at]} << 8 | bytes[at + 1];
+    if (length < 2) return scans;
+    at += length;
+    if (marker != start_of_scan) continue;
+    ++scans;
+    // The coded data: 0xFF appears in it only as 0xFF 0x00 or before a restart marker.
+    for (; at + 1 < bytes.size(); ++at) {
+      if (bytes[at] == 0xFF && bytes[at + 1] != 0x00 && !is_restart(bytes[at + 1]) && bytes[at + 1] != 0xFF) break;
+    }
+  }
 }
 
 std::optional<PictureSize> jpeg_declared_size(std::span<const std::uint8_t> bytes) {

@@ -19,9 +19,18 @@ constexpr png_byte gamma_chunks[] = {'g', 'A', 'M', 'A', '\0', 's', 'R', 'G', 'B
 
 /// The bytes being read and the text of a failure. libpng reports errors by calling on_error, which must
 /// not return: it jumps back to the one function below that set the jump point.
+///
+/// libpng, having handed out the last row, goes on inflating the image data to its end to check it, and a
+/// few kilobytes of deflated zeros there inflate to gigabytes. The pixels are complete at the last row, so
+/// the decoder counts the rows that come out, and once all have, the next read of the file (the start of
+/// that check) ends the decoding instead: data after the last row is neither inflated nor trusted, as in
+/// the web view's own decoder. At most the one piece of data that libpng has already read is inflated.
 struct ReadState {
   std::span<const std::uint8_t> bytes;
   std::size_t at = 0;
+  std::uint64_t rows_expected = 0;  // the rows of every interlace pass that hold pixels
+  std::uint64_t rows_seen = 0;
+  bool rows_complete = false;  // the jump out of libpng came after the last row
   char message[256];
 };
 
@@ -36,6 +45,10 @@ void on_warning(png_structp, png_const_charp) {}
 
 void read_from_memory(png_structp png, png_bytep out, std::size_t size) {
   auto* state = static_cast<ReadState*>(png_get_io_ptr(png));
+  if (state->rows_expected != 0 && state->rows_seen >= state->rows_expected) {
+    state->rows_complete = true;
+    png_error(png, "the picture's rows are complete");
+  }
   if (size > state->bytes.size() - state->at) png_error(png, "read beyond end of data");
   std::memcpy(out, state->bytes.data() + state->at, size);
   state->at += size;
@@ -54,6 +67,26 @@ void read_header(png_structp png, png_infop info) {
   png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
 }
 
+/// The rows that hold pixels, over all interlace passes: a pass whose columns or rows are all beyond the
+/// picture carries no data.
+std::uint64_t rows_with_data(png_uint_32 width, png_uint_32 height, bool interlaced) {
+  if (!interlaced) return height;
+  struct Pass {
+    png_uint_32 x_start, y_start, x_step, y_step;
+  };
+  static constexpr Pass adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+  std::uint64_t rows = 0;
+  for (const Pass& pass : adam7) {
+    if (width <= pass.x_start || height <= pass.y_start) continue;
+    rows += (height - pass.y_start + pass.y_step - 1) / pass.y_step;
+  }
+  return rows;
+}
+
+/// Called for each row that libpng has read and transformed, before it is copied out; changes nothing.
+void count_row(png_structp png, png_row_infop, png_bytep) { ++static_cast<ReadState*>(png_get_io_ptr(png))->rows_seen; }
+
 /// Decodes into `picture`; nullptr on success, else the text in `state`. Holds no object with a destructor,
 /// so the jump from on_error skips nothing that needs cleaning up.
 const char* decode_into(Picture* picture, ReadState* state) {
@@ -66,7 +99,7 @@ const char* decode_into(Picture* picture, ReadState* state) {
   }
   if (setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return state->message;
+    return state->rows_complete ? nullptr : state->message;
   }
   png_set_read_fn(png, state, read_from_memory);
   read_header(png, info);
@@ -78,7 +111,9 @@ const char* decode_into(Picture* picture, ReadState* state) {
     return state->message;
   }
   const int passes = png_set_interlace_handling(png);
+  png_set_read_user_transform_fn(png, count_row);
   png_read_update_info(png, info);
+  state->rows_expected = rows_with_data(width, height, passes > 1);
 
   picture->width = width;
   picture->height = height;

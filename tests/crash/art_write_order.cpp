@@ -1,8 +1,9 @@
-// The card-art installation's write order, seen through the file system: the program's calls of fsync(2)
-// and rename(2) are recorded (this executable defines both, passing each on to the C library), and a
-// power cut is played at the moment the marker ".index-v3" takes its name. Every other file of the
-// card-art folder must then be on disk already: its content flushed under its temporary name, then the
-// name it lies under given by a rename, then that folder entry flushed.
+// The card-art installation's write order, seen through the file system: the program's calls of fsync(2),
+// syncfs(2) and rename(2) are recorded (this executable defines them, passing each on to the C library),
+// and a power cut is played at the moment the marker ".index-v3" takes its name. Every other file of the
+// card-art folder must then be on disk already: either its content flushed under its temporary name, then
+// the name it lies under given by a rename, then that folder entry flushed; or the name given by a rename
+// and then everything on its file system flushed at once.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,8 @@ struct FileId {
 };
 
 struct Call {
-  enum Kind { FlushFile, FlushFolder, Rename } kind;
-  FileId file;               // the file or folder flushed, or the file renamed
+  enum Kind { FlushFile, FlushFolder, FlushFileSystem, Rename } kind;
+  FileId file;               // the file or folder flushed (of a file system: its device), or the file renamed
   std::filesystem::path to;  // of a rename
 };
 
@@ -62,6 +63,14 @@ extern "C" int fsync(int fd) {
   return result;
 }
 
+extern "C" int syncfs(int fd) noexcept {
+  static const auto pass_on = real<int (*)(int)>("syncfs");
+  const int result = pass_on(fd);
+  struct stat status;
+  if (result == 0 && ::fstat(fd, &status) == 0) record({Call::FlushFileSystem, {status.st_dev, 0}, {}});
+  return result;
+}
+
 extern "C" int rename(const char* from, const char* to) noexcept {
   static const auto pass_on = real<int (*)(const char*, const char*)>("rename");
   struct stat status;
@@ -83,17 +92,23 @@ FileId id_of(const fs::path& path) {
 }
 
 /// Whether the file at `path` was on disk before call number `cut`: its content flushed, then a rename
-/// gave it that name, then a flush of the folder took that name to disk. The reason when it was not.
+/// gave it that name, then a flush of the folder took that name to disk; or a rename gave it that name and
+/// then its whole file system was flushed. The reason when it was not.
 std::optional<std::string> not_on_disk_before(const fs::path& path, std::size_t cut, const std::vector<Call>& calls) {
   const FileId file = id_of(path);
   const FileId folder = id_of(path.parent_path());
   std::optional<std::size_t> content_flushed;
   std::optional<std::size_t> named;
+  std::optional<std::size_t> renamed;  // with or without its content flushed first
   for (std::size_t at = 0; at < cut; ++at) {
     const Call& call = calls[at];
     if (call.kind == Call::FlushFile && call.file == file && !named) content_flushed = at;
-    if (call.kind == Call::Rename && call.file == file && call.to == path && content_flushed) named = at;
+    if (call.kind == Call::Rename && call.file == file && call.to == path) {
+      renamed = at;
+      if (content_flushed) named = at;
+    }
     if (call.kind == Call::FlushFolder && call.file == folder && named) return std::nullopt;
+    if (call.kind == Call::FlushFileSystem && call.file.device == file.device && renamed) return std::nullopt;
   }
   if (!content_flushed) return "its content was never flushed";
   if (!named) return "it was not renamed into place after its content was flushed";

@@ -13,3 +13,10 @@ add_executable(art_write_order ${CMAKE_SOURCE_DIR}/tests/crash/art_write_order.c
 target_include_directories(art_write_order PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit ${STB_INCLUDE_DIR})
 target_link_libraries(art_write_order PRIVATE zephlora_core GTest::gtest_main ZLIB::ZLIB ${CMAKE_DL_LIBS})
 gtest_discover_tests(art_write_order PROPERTIES LABELS unit)
+
+# The set-up of an installer run's scratch folder: locked before it takes its name, and never replacing a
+# folder that took that name in between. Its own executable, since it stands in for renameat2.
+add_executable(scratch_folder_setup ${CMAKE_SOURCE_DIR}/tests/crash/scratch_folder_setup.cpp)
+target_include_directories(scratch_folder_setup PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+target_link_libraries(scratch_folder_setup PRIVATE zephlora_core GTest::gtest_main ${CMAKE_DL_LIBS})
+gtest_discover_tests(scratch_folder_setup PROPERTIES LABELS unit)

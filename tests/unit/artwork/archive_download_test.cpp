@@ -105,6 +105,48 @@ TEST(ArchiveDownload, FailuresEndTheRunWithATextAndLeaveNoTemporaryFolder) {
   }
 }
 
+TEST(ArchiveDownload, ADownloadPastTheSizeLimitStopsWithATextAndLeavesNoFile) {
+  ASSERT_EQ(art_download_size_limit, 1024u * 1024 * 1024);
+  const std::string archive = archive_of_size(300000);
+  const std::string text = "The card-art download is larger than the 200000 bytes that the archive may have";
+  struct Case {
+    std::string description;
+    PreparedResponse response;
+    std::uint64_t limit;
+    std::string text;  // empty when the archive installs
+  };
+  const std::vector<Case> cases = {
+      {"a length announced past the limit", {.body = archive}, 200000, text},
+      {"a body without a length that runs past the limit", {.body = archive, .content_length = -1}, 200000, text},
+      {"a body of exactly the limit", {.body = archive, .content_length = -1}, 300000, ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    {
+      InstallFixture fixture;
+      LocalHttpServer server(test.response);
+      fixture.sources.archive_url = server.url();
+      fixture.sources.download_limit = test.limit;
+      Status status = fixture.run();
+      if (test.text.empty()) {
+        EXPECT_TRUE(status.ok()) << status.error();
+      } else {
+        ASSERT_FALSE(status.ok());
+        EXPECT_EQ(status.error(), test.text);
+      }
+      EXPECT_TRUE(fixture.temporary_folders().empty());
+    }
+    // The download on its own removes what it wrote of the file.
+    testing::TempFolder folder;
+    LocalHttpServer server(test.response);
+    testing::FakeShellServices shell;
+    auto downloaded = download_art_archive(shell, server.url(), folder.path(), {}, test.limit);
+    EXPECT_EQ(downloaded.ok(), test.text.empty());
+    EXPECT_EQ(testing::entries_of(folder.path()),
+              test.text.empty() ? std::set<std::string>{"download.zip"} : std::set<std::string>{});
+  }
+}
+
 TEST(ArchiveDownload, AStalledTransferFailsWithTheClientsTextAndASlowOneGoesOn) {
   // The limit as the program sets it, with a period of one second instead of sixty.
   const StallLimit stall{1024, std::chrono::seconds(1)};

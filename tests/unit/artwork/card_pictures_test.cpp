@@ -6,8 +6,10 @@
 
 #include <map>
 
+#include "../support/jpeg_writer.h"
 #include "../support/png_chunks.h"
 #include "../support/temp_folder.h"
+#include "artwork/art_picture_check.h"
 #include "test_pictures.h"
 #include "test_zip.h"
 
@@ -32,18 +34,37 @@ Result<ZipArchive> open_archive(const std::filesystem::path& path) {
   return ZipArchive::open(UniqueFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)));
 }
 
+/// The card step run as the installation runs it, on an archive file; the files it wrote stay for the test.
+struct StepRun {
+  Result<CardSizeRecord> sizes;
+  std::vector<std::string> left_out;  // the console lines of pictures left out
+};
+
+StepRun run_card_step(const std::filesystem::path& archive_path, const std::filesystem::path& card_folder,
+                      const ArtGameData& game_data = embedded_art_game_data(),
+                      std::uint64_t write_limit = card_picture_write_limit) {
+  auto archive = open_archive(archive_path);
+  if (!archive) return {archive.failure(), {}};
+  std::vector<std::string> left_out;
+  ArtFileWriter files(card_folder);
+  auto sizes = extract_card_pictures(
+      *archive, files, game_data, [&](std::string_view line) { left_out.emplace_back(line); }, write_limit);
+  files.keep();
+  return {std::move(sizes), std::move(left_out)};
+}
+
 struct Extraction {
   Result<CardSizeRecord> sizes;
   std::map<std::string, std::string> files;  // what the card-art folder holds afterwards
+  std::vector<std::string> left_out;
 };
 
 Extraction extract(const TestZip& zip, const ArtGameData& game_data = embedded_art_game_data()) {
   TempFolder folder;
   zip.write(folder / "cards.zip");
   std::filesystem::create_directory(folder / "commons-cards");
-  auto archive = open_archive(folder / "cards.zip");
-  if (!archive) return {archive.failure(), {}};
-  Extraction result{extract_card_pictures(*archive, folder / "commons-cards", game_data), {}};
+  StepRun run = run_card_step(folder / "cards.zip", folder / "commons-cards", game_data);
+  Extraction result{std::move(run.sizes), {}, std::move(run.left_out)};
   for (const auto& entry : std::filesystem::directory_iterator(folder / "commons-cards")) {
     result.files[entry.path().filename()] = read_file(entry.path());
   }
@@ -99,9 +120,11 @@ TEST(CardPictures, RecognisesEntriesByKeyOrNameAndKeepsTheExtension) {
 TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
   const std::string small = make_png(8, 8);
   const std::string large = make_jpeg(64, 64);
+  const std::string medium = make_jpeg(24, 24);
   const std::string same_a = png_of_size(10, 600);
   const std::string same_b = png_of_size(12, 600);
-  ASSERT_LT(small.size(), large.size());
+  ASSERT_LT(small.size(), medium.size());
+  ASSERT_LT(medium.size(), large.size());
   ASSERT_NE(same_a, same_b);
 
   struct Case {
@@ -122,6 +145,9 @@ TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
       {"two extensions, the second larger: both stay",
        {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}},
        {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", large}}},
+      {"a later larger entry of one extension replaces only that extension's picture",
+       {{"na_00_basic_a_n_1.png", small}, {"na_00_basic_a_n_1.jpg", medium}, {"b/na_00_basic_a_n_1.png", large}},
+       {{"na_00_basic_a_n_1.png", large}, {"na_00_basic_a_n_1.jpg", medium}}},
       {"an empty entry is never written",
        {{"na_00_basic_a_n_1.png", ""}, {"na_00_basic_a_n_2.png", small}},
        {{"na_00_basic_a_n_2.png", small}}},
@@ -136,7 +162,7 @@ TEST(CardPictures, TheStrictlyLargerEntryOfAKeyWins) {
   }
 }
 
-TEST(CardPictures, SizeRecordHoldsTheSizeLastWrittenPerKey) {
+TEST(CardPictures, SizeRecordHoldsTheSizeWrittenPerKey) {
   const std::string small = make_png(8, 8);
   const std::string large = make_png(48, 48);
   TestZip zip;
@@ -168,9 +194,7 @@ TEST(CardPictures, AnEntryFailingItsChecksumEndsTheStepAndEarlierPicturesStay) {
   testing::corrupt_file_bytes(folder / "cards.zip", second.substr(second.size() - 40, 16));
   std::filesystem::create_directory(folder / "commons-cards");
 
-  auto archive = open_archive(folder / "cards.zip");
-  ASSERT_TRUE(archive.ok());
-  auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data());
+  auto result = run_card_step(folder / "cards.zip", folder / "commons-cards").sizes;
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error(), "CRC error");
   EXPECT_EQ(testing::entries_of(folder / "commons-cards"), (std::set<std::string>{"na_00_basic_a_n_1.png"}));
@@ -190,63 +214,66 @@ TEST(CardPictures, EntryNamesCannotWriteOutsideTheCardFolder) {
       .add("..\\..\\na_00_basic_a_n_4.png", picture);
   zip.write(folder / "cards.zip");
 
-  auto archive = open_archive(folder / "cards.zip");
-  ASSERT_TRUE(archive.ok());
-  auto result = extract_card_pictures(*archive, data_dir / "commons-cards", embedded_art_game_data());
-  ASSERT_TRUE(result.ok()) << result.error();
+  auto run = run_card_step(folder / "cards.zip", data_dir / "commons-cards");
+  ASSERT_TRUE(run.sizes.ok()) << run.sizes.error();
 
   EXPECT_EQ(testing::entries_of(folder.path()), (std::set<std::string>{"cards.zip", "data"}));
   EXPECT_EQ(testing::entries_of(data_dir), (std::set<std::string>{"commons-cards"}));
   EXPECT_EQ(testing::entries_of(data_dir / "commons-cards"),
-            (std::set<std::string>{"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png",
-                                   "na_00_basic_a_n_4.png"}));
-  // The link entry is written as a plain file holding the entry's bytes, never as a link.
-  const auto link_entry = data_dir / "commons-cards" / "na_00_basic_a_n_3.png";
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link_entry)));
-  EXPECT_EQ(read_file(link_entry), (folder / "link-target.png").string());
+            (std::set<std::string>{"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png", "na_00_basic_a_n_4.png"}));
+  // The link entry holds a path, not a picture: it is left out, and never becomes a link.
+  EXPECT_EQ(run.left_out, (std::vector<std::string>{"Card picture at archive entry \"na_00_basic_a_n_3.png\" left out: "
+                                                    "it is not a PNG or JPEG picture whose size can be read"}));
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::symlink_status(data_dir / "commons-cards" / "na_00_basic_a_n_3.png")));
 }
 
-TEST(CardPictures, EntriesLargerThanTheLimitOrTheirDeclaredSizeFail) {
+TEST(CardPictures, EntriesLargerThanTheLimitAreLeftOutAndEntriesLargerThanTheirDeclaredSizeFail) {
   ASSERT_EQ(card_picture_size_limit, 32u * 1024 * 1024);
   const std::string picture = make_png(64, 64);
+  const std::string too_large = "Card picture at archive entry \"na_00_basic_a_n_1.png\" left out: it declares ";
   struct Case {
     std::string description;
     std::uint32_t declared;
-    std::string text;
+    std::string failure;   // the step's text; empty when it succeeds
+    std::string left_out;  // the console line; empty when none
   };
   const std::vector<Case> cases = {
-      // Passes the card's limit and is read: the ZIP reader then finds the data ending early.
-      {"declares the limit", 32u * 1024 * 1024,
-       "Archive entry \"na_00_basic_a_n_1.png\" ends before its declared size"},
-      {"declares a byte more than the limit", 32u * 1024 * 1024 + 1,
-       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 33554433 bytes, more than the 33554432 "
-       "bytes that a card picture may have"},
-      {"declares 256 MiB of zeros", 256u * 1024 * 1024,
-       "Card picture at archive entry \"na_00_basic_a_n_1.png\" declares 268435456 bytes, more than the 33554432 "
-       "bytes that a card picture may have"},
-      {"declares far more than the limit", 0xFFFFFFF0u,
-       "declares 4294967280 bytes, more than the 33554432 bytes that a card picture may have"},
-      {"holds more than it declares", 100, "\"na_00_basic_a_n_1.png\" holds more than its declared size"},
+      // Within the card's limit, so it is read: the ZIP reader then finds the data ending early.
+      {"declares the limit", 32u * 1024 * 1024, "Archive entry \"na_00_basic_a_n_1.png\" ends before its declared size",
+       ""},
+      {"declares a byte more than the limit", 32u * 1024 * 1024 + 1, "",
+       too_large + "33554433 bytes, more than the 33554432 bytes that a card picture may have"},
+      {"declares 256 MiB of zeros", 256u * 1024 * 1024, "",
+       too_large + "268435456 bytes, more than the 33554432 bytes that a card picture may have"},
+      {"declares far more than the limit", 0xFFFFFFF0u, "",
+       too_large + "4294967280 bytes, more than the 33554432 bytes that a card picture may have"},
+      {"holds more than it declares", 100, "Archive entry \"na_00_basic_a_n_1.png\" holds more than its declared size",
+       ""},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
     TempFolder folder;
     TestZip zip;
-    zip.add("na_00_basic_a_n_1.png", picture);
+    zip.add("na_00_basic_a_n_1.png", picture).add("na_00_basic_a_n_2.png", picture);
     zip.write(folder / "cards.zip");
     testing::set_declared_size(folder / "cards.zip", "na_00_basic_a_n_1.png", test.declared);
     std::filesystem::create_directory(folder / "commons-cards");
 
-    auto archive = open_archive(folder / "cards.zip");
-    ASSERT_TRUE(archive.ok()) << archive.error();
-    auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data());
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error().find(test.text), std::string::npos) << result.error();
-    EXPECT_TRUE(testing::entries_of(folder / "commons-cards").empty());
+    auto run = run_card_step(folder / "cards.zip", folder / "commons-cards");
+    if (test.failure.empty()) {
+      ASSERT_TRUE(run.sizes.ok()) << run.sizes.error();
+      EXPECT_EQ(run.left_out, std::vector<std::string>{test.left_out});
+      EXPECT_EQ(testing::entries_of(folder / "commons-cards"), (std::set<std::string>{"na_00_basic_a_n_2.png"}));
+    } else {
+      ASSERT_FALSE(run.sizes.ok());
+      EXPECT_EQ(run.sizes.error(), test.failure);
+      EXPECT_TRUE(testing::entries_of(folder / "commons-cards").empty());
+    }
   }
 }
 
-TEST(CardPictures, PicturesPastTheWriteLimitEndTheStepBeforeTheEntryIsRead) {
+TEST(CardPictures, AnArchiveWhoseChosenPicturesDeclareMoreThanTheWriteLimitIsRefusedBeforeAnythingIsWritten) {
   const std::string one = png_of_size(8, 1000);
   const std::string two = png_of_size(8, 2000);
   const std::string three = png_of_size(8, 3000);
@@ -255,29 +282,34 @@ TEST(CardPictures, PicturesPastTheWriteLimitEndTheStepBeforeTheEntryIsRead) {
     std::vector<std::pair<std::string, std::string>> entries;
     std::uint64_t limit;
     std::set<std::string> written;
-    std::string refused_entry;  // empty when the step succeeds
+    std::uint64_t refused_total;  // what the refusal names; 0 when the step succeeds
   };
   const std::vector<Case> cases = {
       {"all fit exactly",
        {{"na_00_basic_a_n_1.png", one}, {"na_00_basic_a_n_2.png", two}, {"na_00_basic_a_n_3.png", three}},
        6000,
        {"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png"},
-       ""},
-      {"the third would pass the limit",
+       0},
+      {"the third would pass the limit: none is written",
        {{"na_00_basic_a_n_1.png", one}, {"na_00_basic_a_n_2.png", two}, {"na_00_basic_a_n_3.png", three}},
        5999,
-       {"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png"},
-       "na_00_basic_a_n_3.png"},
-      {"a larger picture replacing a smaller one counts both",
+       {},
+       6000},
+      {"a version replaced by a larger one counts nothing",
        {{"na_00_basic_a_n_1.png", one}, {"cards/na_00_basic_a_n_1.png", two}},
-       2999,
+       2000,
        {"na_00_basic_a_n_1.png"},
-       "cards/na_00_basic_a_n_1.png"},
+       0},
+      {"the larger version counts whole",
+       {{"na_00_basic_a_n_1.png", one}, {"cards/na_00_basic_a_n_1.png", three}},
+       2999,
+       {},
+       3000},
       {"skipped entries count nothing",
        {{"na_00_basic_a_n_1.png", two}, {"cards/na_00_basic_a_n_1.png", one}, {"readme.png", three}},
        2000,
        {"na_00_basic_a_n_1.png"},
-       ""},
+       0},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
@@ -286,26 +318,34 @@ TEST(CardPictures, PicturesPastTheWriteLimitEndTheStepBeforeTheEntryIsRead) {
     for (const auto& [name, bytes] : test.entries) zip.add(name, bytes, TestZip::Method::Store);
     zip.write(folder / "cards.zip");
     std::filesystem::create_directory(folder / "commons-cards");
-    auto archive = open_archive(folder / "cards.zip");
-    ASSERT_TRUE(archive.ok()) << archive.error();
 
-    auto result = extract_card_pictures(*archive, folder / "commons-cards", embedded_art_game_data(), test.limit);
-    if (test.refused_entry.empty()) {
-      EXPECT_TRUE(result.ok()) << result.error();
+    auto result = run_card_step(folder / "cards.zip", folder / "commons-cards", embedded_art_game_data(), test.limit);
+    if (test.refused_total == 0) {
+      EXPECT_TRUE(result.sizes.ok()) << result.sizes.error();
     } else {
-      ASSERT_FALSE(result.ok());
-      EXPECT_EQ(result.error(), "Card pictures exceed the " + std::to_string(test.limit) +
-                                    " bytes that one installation may write, at archive entry \"" + test.refused_entry +
-                                    "\"");
+      ASSERT_FALSE(result.sizes.ok());
+      EXPECT_EQ(result.sizes.error(), "Card pictures in the archive declare " + std::to_string(test.refused_total) +
+                                          " bytes, more than the " + std::to_string(test.limit) +
+                                          " bytes that one installation may write");
     }
     EXPECT_EQ(testing::entries_of(folder / "commons-cards"), test.written);
   }
 }
 
-/// The start of a PNG whose header declares the size: what a reader of the header sees, without pixels.
-std::string png_declaring(std::uint32_t width, std::uint32_t height, int bit_depth = 8) {
-  return testing::png_signature() + testing::png_header_chunk(width, height, bit_depth, 2) +
-         testing::png_chunk("IDAT", std::string("\x78\x9c\x63\x00\x00", 5)) + testing::png_chunk("IEND", "");
+TEST(CardPictures, AnEntryTooLargeToBeKeptCountsNothingToTheWriteLimit) {
+  TempFolder folder;
+  const std::string picture = png_of_size(8, 1000);
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", picture, TestZip::Method::Store)
+      .add("na_00_basic_a_n_2.png", picture, TestZip::Method::Store);
+  zip.write(folder / "cards.zip");
+  testing::set_declared_size(folder / "cards.zip", "na_00_basic_a_n_1.png", 64u * 1024 * 1024);
+  std::filesystem::create_directory(folder / "commons-cards");
+
+  auto run = run_card_step(folder / "cards.zip", folder / "commons-cards", embedded_art_game_data(), 1000);
+  ASSERT_TRUE(run.sizes.ok()) << run.sizes.error();
+  EXPECT_EQ(run.left_out.size(), 1u);
+  EXPECT_EQ(testing::entries_of(folder / "commons-cards"), (std::set<std::string>{"na_00_basic_a_n_2.png"}));
 }
 
 /// A real JPEG whose frame header is changed to declare the size.
@@ -320,30 +360,36 @@ std::string jpeg_declaring(std::uint16_t width, std::uint16_t height) {
   return jpeg;
 }
 
-TEST(CardPictures, APictureBeyondWhatACardCanBeFailsTheStepNamingItsEntry) {
+TEST(CardPictures, APictureBeyondWhatACardCanBeIsLeftOutNamingItsEntry) {
   ASSERT_EQ(card_picture_pixel_limit, 2048u * 4096u);
+  ASSERT_EQ(picture_scan_limit, 20u);
   const std::string entry = "kestrava_commons_re/cards/na_00_basic_a_n_2.png";
-  const std::string pixels_text = "Card picture at archive entry \"" + entry + "\" declares ";
+  const std::string line = "Card picture at archive entry \"" + entry + "\" left out: ";
+  const std::string not_sized = line + "it is not a PNG or JPEG picture whose size can be read";
   struct Case {
     std::string description;
     std::string bytes;
-    std::string text;  // empty when the picture is written
+    std::string left_out;  // empty when the picture is written
   };
   const std::vector<Case> cases = {
-      {"PNG at the pixel limit", png_declaring(2048, 4096), ""},
-      {"PNG one row past it", png_declaring(2048, 4097),
-       pixels_text + "2048 x 4097 pixels, more than the 8388608 pixels that a card picture may have"},
-      {"PNG of 16-bit samples, 8192 x 8192", png_declaring(8192, 8192, 16),
-       pixels_text + "8192 x 8192 pixels, more than the 8388608 pixels that a card picture may have"},
+      {"PNG at the pixel limit", testing::png_declaring_size(2048, 4096), ""},
+      {"PNG one row past it", testing::png_declaring_size(2048, 4097),
+       line + "it declares 2048 x 4097 pixels, more than the 8388608 pixels that a card picture may have"},
+      {"PNG of 16-bit samples, 8192 x 8192", testing::png_declaring_size(8192, 8192, 16),
+       line + "it declares 8192 x 8192 pixels, more than the 8388608 pixels that a card picture may have"},
       {"JPEG at the pixel limit", jpeg_declaring(4096, 2048), ""},
       {"JPEG one column past it", jpeg_declaring(4097, 2048),
-       pixels_text + "4097 x 2048 pixels, more than the 8388608 pixels that a card picture may have"},
+       line + "it declares 4097 x 2048 pixels, more than the 8388608 pixels that a card picture may have"},
       {"JPEG declaring the most its format allows", jpeg_declaring(65500, 65500),
-       pixels_text + "65500 x 65500 pixels, more than the 8388608 pixels that a card picture may have"},
-      // What no reader of the two formats can size, no viewer shows: kept as it is, as before.
-      {"bytes of no picture format", "plain text under a picture's name", ""},
-      {"PNG whose header cannot be read", testing::png_signature() + "not a header", ""},
-      {"PNG wider than libpng reads", png_declaring(2000000, 1), ""},
+       line + "it declares 65500 x 65500 pixels, more than the 8388608 pixels that a card picture may have"},
+      {"JPEG of 20 scans", testing::jpeg_of_scans(64, 64, 20), ""},
+      {"JPEG of 21 scans", testing::jpeg_of_scans(64, 64, 21),
+       line + "it has 21 scans, more than the 20 that a card picture may have"},
+      // What the header readers cannot size, the web view would size by decoders of its own.
+      {"bytes of no picture format", "plain text under a picture's name", not_sized},
+      {"BMP declaring 16000 x 16000 pixels", "BM" + std::string(52, '\x40'), not_sized},
+      {"PNG whose header cannot be read", testing::png_signature() + "not a header", not_sized},
+      {"PNG wider than libpng reads", testing::png_declaring_size(2000000, 1), not_sized},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
@@ -351,17 +397,16 @@ TEST(CardPictures, APictureBeyondWhatACardCanBeFailsTheStepNamingItsEntry) {
     TestZip zip;
     zip.add("na_00_basic_a_n_1.png", first).add(entry, test.bytes).add("na_00_basic_a_n_3.png", first);
     auto result = extract(zip);
-    if (test.text.empty()) {
-      ASSERT_TRUE(result.sizes.ok()) << result.sizes.error();
-      EXPECT_EQ(result.files, (std::map<std::string, std::string>{{"na_00_basic_a_n_1.png", first},
-                                                                  {"na_00_basic_a_n_2.png", test.bytes},
-                                                                  {"na_00_basic_a_n_3.png", first}}));
+    ASSERT_TRUE(result.sizes.ok()) << result.sizes.error();
+    std::map<std::string, std::string> files = {{"na_00_basic_a_n_1.png", first}, {"na_00_basic_a_n_3.png", first}};
+    if (test.left_out.empty()) {
+      files["na_00_basic_a_n_2.png"] = test.bytes;
+      EXPECT_TRUE(result.left_out.empty());
     } else {
-      ASSERT_FALSE(result.sizes.ok());
-      EXPECT_EQ(result.sizes.error(), test.text);
-      // Refused before it is written; what came before it stays.
-      EXPECT_EQ(result.files, (std::map<std::string, std::string>{{"na_00_basic_a_n_1.png", first}}));
+      EXPECT_EQ(result.left_out, std::vector<std::string>{test.left_out});
     }
+    // The others are written all the same.
+    EXPECT_EQ(result.files, files);
   }
 }
 

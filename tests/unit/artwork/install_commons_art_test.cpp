@@ -11,6 +11,9 @@
 #include <functional>
 #include <thread>
 
+#include "../support/jpeg_writer.h"
+#include "../support/png_chunks.h"
+#include "artwork/card_name_table.h"
 #include "artwork/temporary_folder.h"
 #include "install_fixture.h"
 #include "local_http_server.h"
@@ -139,13 +142,14 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
        "Not a directory", nlohmann::json::array()},
       {"no archive in Downloads and no server", [](InstallFixture&) {}, "Couldn't connect to server",
        nlohmann::json::array()},
-      {"portrait entry that is not a picture",
+      {"portrait whose data ends inside its scan",
        [](InstallFixture& fixture) {
+         const std::string jpeg = testing::make_jpeg(78, 96);
          TestZip zip;
-         zip.add("na_00_basic_a_n_1.png", make_png(8, 8)).add(tarot_01, "text");
+         zip.add("na_00_basic_a_n_1.png", make_png(8, 8)).add(tarot_01, jpeg.substr(0, jpeg.size() - 200));
          zip.write(fixture.downloads / "kestrava_commons_re.zip");
        },
-       "Format error decoding image", nlohmann::json::array({-1})},
+       "Format error decoding image: Premature end of JPEG file", nlohmann::json::array({-1})},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
@@ -242,6 +246,129 @@ TEST(InstallCommonsArt, AfterTheMarkerIsDeletedTheNextRunInstallsAgainOverThePic
   EXPECT_EQ(read_file(fixture.card_folder / "na_00_basic_a_n_1.png").substr(1, 3), "PNG");
   EXPECT_EQ(read_file(fixture.card_folder / "na_00_basic_a_n_7.png"), "a picture of the player's");
   EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1, -1}));
+}
+
+TEST(InstallCommonsArt, AFailedRunTakesAwayWhatItWroteAndTheNextRunInstalls) {
+  const std::string card = make_png(40, 56);
+  struct Case {
+    std::string description;
+    std::function<void(const std::filesystem::path& archive)> write;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a card entry failing its checksum after a card was written",
+       [&](const std::filesystem::path& archive) {
+         const std::string second = make_png(20, 20);
+         TestZip zip;
+         zip.add("na_00_basic_a_n_1.png", card, TestZip::Method::Store)
+             .add("na_00_basic_a_n_2.png", second, TestZip::Method::Store);
+         zip.write(archive);
+         testing::corrupt_file_bytes(archive, second.substr(second.size() - 40, 16));
+       },
+       "CRC error"},
+      {"a portrait that cannot be decoded after the cards and a portrait were written",
+       [&](const std::filesystem::path& archive) {
+         const std::string jpeg = testing::make_jpeg(78, 96);
+         TestZip zip;
+         zip.add("na_00_basic_a_n_1.png", card)
+             .add(tarot_01, make_png(156, 192))
+             .add("kestrava_commons_re/old_series/kestrava_na/tarots/tarot_02.png", jpeg.substr(0, jpeg.size() - 200));
+         zip.write(archive);
+       },
+       "Premature end of JPEG file"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    InstallFixture fixture;
+    std::filesystem::create_directories(fixture.card_folder);
+    write_file(fixture.card_folder / "notes.txt", "the player's own file");
+    test.write(fixture.downloads / "kestrava_commons_re.zip");
+
+    Status status = fixture.run();
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().find(test.text), std::string::npos) << status.error();
+    EXPECT_EQ(entries_of(fixture.card_folder), (std::set<std::string>{"notes.txt"}));
+
+    // The next start runs the whole installation again, and with a sound archive it completes.
+    art_archive().write(fixture.downloads / "kestrava_commons_re.zip");
+    ASSERT_TRUE(fixture.run().ok());
+    std::set<std::string> expected = installed_files;
+    expected.insert("notes.txt");
+    EXPECT_EQ(entries_of(fixture.card_folder), expected);
+  }
+}
+
+TEST(InstallCommonsArt, ACardOverALimitIsLeftOutWithOneLineAndTheRestInstalls) {
+  const std::string big_card = testing::png_declaring_size(4096, 4096);
+  InstallFixture fixture;
+  TestZip zip;
+  zip.add("kestrava_commons_re/cards/na_00_basic_a_n_1.png", make_png(40, 56))
+      .add("kestrava_commons_re/cards/na_00_basic_a_n_2.png", big_card)
+      .add("kestrava_commons_re/cards/na_00_basic_a_n_3.png", "BM" + std::string(60, '\x40'))
+      .add("kestrava_commons_re/cards/na_00_basic_a_n_4.jpg",
+           testing::jpeg_with_repeated_scan(64, 64, 2000, testing::RepeatedScan::First))
+      .add("kestrava_commons_re/cards/na_00_basic_a_n_5.jpg", testing::make_jpeg(40, 56))
+      .add(tarot_01, make_png(156, 192));
+  zip.write(fixture.downloads / "kestrava_commons_re.zip");
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder),
+            (std::set<std::string>{".index-v3", "na_00_basic_a_n_1.png", "na_00_basic_a_n_5.jpg", "portrait_01.png"}));
+  const std::string line = "Card picture at archive entry \"kestrava_commons_re/cards/";
+  ASSERT_EQ(fixture.left_out.size(), 3u);
+  EXPECT_TRUE(fixture.left_out[0].starts_with(line + "na_00_basic_a_n_2.png\" left out: it declares 4096 x 4096"))
+      << fixture.left_out[0];
+  EXPECT_TRUE(fixture.left_out[1].starts_with(line + "na_00_basic_a_n_3.png\" left out: it is not a PNG or JPEG"))
+      << fixture.left_out[1];
+  EXPECT_TRUE(fixture.left_out[2].starts_with(line + "na_00_basic_a_n_4.jpg\" left out: it has "))
+      << fixture.left_out[2];
+
+  // The marker stands: the next start installs nothing and leaves nothing out.
+  ASSERT_TRUE(fixture.run().ok());
+  EXPECT_EQ(fixture.left_out.size(), 3u);
+  EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1}));
+}
+
+TEST(InstallCommonsArt, TheCardWriteLimitHoldsThroughTheInstallation) {
+  ASSERT_EQ(card_picture_write_limit, 1024u * 1024 * 1024);
+  const std::string card = make_png(40, 56);
+  // 33 cards whose entries declare 32 MiB each, more than one installation may write: refused from the
+  // directory, before any of them is read (their data, a small picture each, would not match).
+  {
+    InstallFixture fixture;
+    const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+    auto table = parse_card_name_table(embedded_art_game_data().card_names_json);
+    ASSERT_TRUE(table.ok());
+    std::vector<std::string> names;
+    for (const auto& [key, card_names] : *table) {
+      if (names.size() < 33) names.push_back("cards/" + key + ".png");
+    }
+    TestZip zip;
+    for (const std::string& name : names) zip.add(name, card);
+    zip.write(archive);
+    for (const std::string& name : names) testing::set_declared_size(archive, name, 32u * 1024 * 1024);
+    Status status = fixture.run();
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error(),
+              "Card pictures in the archive declare 1107296256 bytes, more than the 1073741824 bytes that one "
+              "installation may write");
+    EXPECT_TRUE(entries_of(fixture.card_folder).empty());
+  }
+  // The run's own limit is the one the card step keeps.
+  {
+    InstallFixture fixture;
+    fixture.sources.card_write_limit = 2 * card.size() - 1;
+    TestZip zip;
+    zip.add("na_00_basic_a_n_1.png", card).add("na_00_basic_a_n_2.png", card);
+    zip.write(fixture.downloads / "kestrava_commons_re.zip");
+    Status status = fixture.run();
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.error(), "Card pictures in the archive declare " + std::to_string(2 * card.size()) +
+                                  " bytes, more than the " + std::to_string(2 * card.size() - 1) +
+                                  " bytes that one installation may write");
+    EXPECT_TRUE(entries_of(fixture.card_folder).empty());
+  }
 }
 
 TEST(InstallCommonsArt, WithoutADownloadsFolderTheArchiveIsLookedUpInTheWorkingFolder) {

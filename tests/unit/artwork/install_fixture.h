@@ -39,11 +39,16 @@ struct InstallFixture {
   WatchingShell shell{data_dir};
   /// Nothing listens there, so a download that should not happen fails loudly.
   ArtInstallSources sources{downloads, "http://127.0.0.1:9/kestrava_commons_re.zip", embedded_art_game_data()};
+  /// The console lines of the pictures that runs left out.
+  std::vector<std::string> left_out;
 
   InstallFixture() {
     std::filesystem::create_directories(data_dir);
     std::filesystem::create_directories(downloads);
+    sources.left_out = [this](std::string_view line) { left_out.emplace_back(line); };
   }
+  InstallFixture(const InstallFixture&) = delete;
+  InstallFixture& operator=(const InstallFixture&) = delete;
 
   Status run() { return install_commons_art(shell, data_dir, sources); }
 

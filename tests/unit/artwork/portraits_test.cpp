@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "../support/jpeg_writer.h"
+#include "../support/png_chunks.h"
 #include "../support/temp_folder.h"
 #include "artwork/portrait_square.h"
 #include "test_pictures.h"
@@ -69,15 +71,25 @@ std::string two_tone_png(std::uint32_t width, std::uint32_t height, int channels
 struct PortraitRun {
   Status status;
   std::set<std::string> files;
+  std::vector<std::string> left_out;  // the console lines of portraits left out
 };
+
+/// The portrait step run as the installation runs it, on the archive file; the files it wrote stay.
+PortraitRun run_portraits_of_file(const std::filesystem::path& archive_path, const std::filesystem::path& card_folder,
+                                  const ArtGameData& data = small_portrait_table()) {
+  std::filesystem::create_directories(card_folder);
+  auto archive = ZipArchive::open(UniqueFd(::open(archive_path.c_str(), O_RDONLY | O_CLOEXEC)));
+  if (!archive) return {archive.failure(), {}, {}};
+  std::vector<std::string> left_out;
+  ArtFileWriter files(card_folder);
+  Status status = crop_portraits(*archive, files, data, [&](std::string_view line) { left_out.emplace_back(line); });
+  files.keep();
+  return {status, testing::entries_of(card_folder), std::move(left_out)};
+}
 
 PortraitRun run_portraits(const TestZip& zip, TempFolder& folder, const ArtGameData& data = small_portrait_table()) {
   zip.write(folder / "art.zip");
-  std::filesystem::create_directories(folder / "commons-cards");
-  auto archive = ZipArchive::open(UniqueFd(::open((folder / "art.zip").c_str(), O_RDONLY | O_CLOEXEC)));
-  if (!archive) return {archive.failure(), {}};
-  Status status = crop_portraits(*archive, folder / "commons-cards", data);
-  return {status, testing::entries_of(folder / "commons-cards")};
+  return run_portraits_of_file(folder / "art.zip", folder / "commons-cards", data);
 }
 
 TEST(Portraits, CutsTheFaceSquareAndSaves138PixelsInTheSourceLayout) {
@@ -155,15 +167,6 @@ TEST(Portraits, FailuresEndTheStepWithTheirTexts) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"entry that is not a picture",
-       [](TestZip& zip, TempFolder&) { zip.add(entry_of("01"), "plain text, not a picture"); },
-       "Format error decoding image: "},
-      {"JPEG with a bad Huffman table",
-       [](TestZip& zip, TempFolder&) {
-         zip.add(entry_of("01"), read_file(std::filesystem::path(TEST_SOURCE_DIR) /
-                                           "fuzz/corpus/portrait_picture/bad-huffman-table.jpg"));
-       },
-       "Format error decoding image: "},
       {"JPEG cut inside its scan data",
        [](TestZip& zip, TempFolder&) {
          const std::string jpeg = testing::make_jpeg(78, 96);
@@ -195,12 +198,71 @@ TEST(Portraits, AnEntryFailingItsChecksumEndsTheStep) {
   zip.add(entry_of("01"), picture, TestZip::Method::Store);
   zip.write(folder / "art.zip");
   testing::corrupt_file_bytes(folder / "art.zip", picture.substr(picture.size() - 40, 16));
-  std::filesystem::create_directories(folder / "commons-cards");
-  auto archive = ZipArchive::open(UniqueFd(::open((folder / "art.zip").c_str(), O_RDONLY | O_CLOEXEC)));
-  ASSERT_TRUE(archive.ok());
-  Status status = crop_portraits(*archive, folder / "commons-cards", small_portrait_table());
+  Status status = run_portraits_of_file(folder / "art.zip", folder / "commons-cards").status;
   ASSERT_FALSE(status.ok());
   EXPECT_EQ(status.error(), "CRC error");
+}
+
+TEST(Portraits, APortraitBeyondWhatAPortraitNeedsIsLeftOutBeforeItIsDecoded) {
+  ASSERT_EQ(portrait_pixel_limit, 1560u * 1920u);
+  ASSERT_EQ(portrait_entry_size_limit, 32u * 1024 * 1024);
+  const std::string line = "Portrait at archive entry \"" + entry_of("02") + "\" left out: ";
+  struct Case {
+    std::string description;
+    std::string bytes;
+    std::uint32_t declared_size;  // the size the archive declares for the entry; 0 for its own
+    std::string left_out;         // empty when the portrait is made
+  };
+  const std::vector<Case> cases = {
+      {"at the pixel limit", testing::make_png(1560, 1920, 1), 0, ""},
+      {"a row past it", testing::png_declaring_size(1560, 1921), 0,
+       line + "it declares 1560 x 1921 pixels, more than the 2995200 pixels that a portrait picture may have"},
+      {"not a picture", "plain text, not a picture", 0,
+       line + "it is not a PNG or JPEG picture whose size can be read"},
+      {"JPEG whose header has a bad Huffman table",
+       read_file(std::filesystem::path(TEST_SOURCE_DIR) / "fuzz/corpus/portrait_picture/bad-huffman-table.jpg"), 0,
+       line + "it is not a PNG or JPEG picture whose size can be read"},
+      {"JPEG of 20 scans", testing::jpeg_of_scans(780, 960, 20), 0, ""},
+      {"JPEG of 21 scans", testing::jpeg_of_scans(780, 960, 21), 0,
+       line + "it has 21 scans, more than the 20 that a portrait picture may have"},
+      // Refused by what the directory declares, so never read: the lie is not found.
+      {"entry declaring more than a portrait's bytes", testing::make_png(78, 96), 32u * 1024 * 1024 + 1,
+       line + "it declares 33554433 bytes, more than the 33554432 bytes that a portrait picture may have"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TempFolder folder;
+    TestZip zip;
+    zip.add(entry_of("01"), testing::make_png(78, 96)).add(entry_of("02"), test.bytes, TestZip::Method::Store);
+    zip.add(entry_of("03"), testing::make_png(78, 96));
+    zip.write(folder / "art.zip");
+    if (test.declared_size != 0) testing::set_declared_size(folder / "art.zip", entry_of("02"), test.declared_size);
+    auto run = run_portraits_of_file(folder / "art.zip", folder / "commons-cards");
+    ASSERT_TRUE(run.status.ok()) << run.status.error();
+    if (test.left_out.empty()) {
+      EXPECT_TRUE(run.left_out.empty());
+      EXPECT_EQ(run.files, (std::set<std::string>{"portrait_01.png", "portrait_02.png", "portrait_03.png"}));
+    } else {
+      EXPECT_EQ(run.left_out, std::vector<std::string>{test.left_out});
+      EXPECT_EQ(run.files, (std::set<std::string>{"portrait_01.png", "portrait_03.png"}));
+    }
+  }
+}
+
+TEST(Portraits, TheDecodingWorkOfAllPortraitsTogetherIsBounded) {
+  ASSERT_EQ(portrait_decode_work_limit, 128u * 1024 * 1024);
+  // 2,995,200 pixels of 16 scans each: 47,923,200 of work; two fit the installation's 134,217,728.
+  const std::string heavy = testing::jpeg_of_scans(1560, 1920, 16);
+  TempFolder folder;
+  TestZip zip;
+  zip.add(entry_of("01"), heavy).add(entry_of("02"), heavy).add(entry_of("03"), heavy);
+  auto run = run_portraits(zip, folder);
+  ASSERT_TRUE(run.status.ok()) << run.status.error();
+  EXPECT_EQ(run.files, (std::set<std::string>{"portrait_01.png", "portrait_02.png"}));
+  EXPECT_EQ(run.left_out,
+            std::vector<std::string>{"Portrait at archive entry \"" + entry_of("03") +
+                                     "\" left out: decoding it would take the portraits past the 134217728 pixels "
+                                     "(counted once for each scan) that one installation may decode"});
 }
 
 TEST(Portraits, EntryNamesFollowTheTableAndTheFixedEntries) {

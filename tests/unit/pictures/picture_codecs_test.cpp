@@ -186,6 +186,25 @@ TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
   EXPECT_LT(peak.growth_mib(), 512.0);
 }
 
+TEST(PictureCodecs, PngDataAfterItsLastRowIsNeitherInflatedNorTrusted) {
+  // libpng checks the image data to its end after the last row; a few kilobytes of deflated zeros there
+  // cost seconds each. The decoder stops at the last row, so a broken chunk after it goes unread.
+  struct Case {
+    std::uint32_t width;
+    std::uint32_t height;
+    bool interlaced;
+  };
+  for (const Case test : {Case{16, 16, false}, Case{16, 16, true}, Case{5, 3, true}, Case{1, 1, true}, Case{9, 1, true},
+                          Case{1, 9, true}}) {
+    SCOPED_TRACE(std::to_string(test.width) + " x " + std::to_string(test.height) +
+                 (test.interlaced ? ", interlaced" : ""));
+    auto picture =
+        decode_picture(bytes_of(testing::png_with_broken_data_after_rows(test.width, test.height, test.interlaced)));
+    ASSERT_TRUE(picture.ok()) << picture.error();
+    EXPECT_EQ(picture->pixels, std::vector<std::uint8_t>(std::size_t{test.width} * test.height, 0x40));
+  }
+}
+
 TEST(PictureCodecs, SixteenBitPngSamplesAreTheSrgbValuesTheySay) {
   auto u16 = [](std::initializer_list<std::uint16_t> samples) {
     std::string bytes;
@@ -429,6 +448,11 @@ TEST(PictureCodecs, JpegWhoseScansGoOverItTooOftenIsRefused) {
        testing::jpeg_with_repeated_scan(8, 8, jpeg_pass_limit + 1, RepeatedScan::Refinement), false},
       {"scans over 8 x 8 pixels, at the limit",
        testing::jpeg_with_repeated_scan(8, 8, jpeg_pass_limit, RepeatedScan::Refinement), true},
+      // A scan of three components covers the picture's three: each of its components counts.
+      {"colour scans of all components, one pass too many",
+       testing::jpeg_with_repeated_colour_dc_scan(64, 64, jpeg_pass_limit), false},
+      {"colour scans of all components, at the limit",
+       testing::jpeg_with_repeated_colour_dc_scan(64, 64, jpeg_pass_limit - 1), true},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);

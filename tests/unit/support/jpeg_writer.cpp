@@ -100,4 +100,37 @@ std::string jpeg_with_repeated_scan(std::uint32_t width, std::uint32_t height, i
   return crafted + jpeg.substr(end);
 }
 
+std::string jpeg_with_repeated_colour_dc_scan(std::uint32_t width, std::uint32_t height, int times) {
+  JpegShape shape;
+  shape.width = width;
+  shape.height = height;
+  shape.colour_halved = false;
+  shape.busy = false;
+  shape.scans.push_back({3, {0, 1, 2}, 0, 0, 0, 0});
+  for (int component = 0; component < 3; ++component) shape.scans.push_back({1, {component}, 1, 63, 0, 0});
+  const std::string jpeg = write_jpeg(shape);
+  // Inside scan data a 0xFF byte is always followed by 0 or a restart marker, so the second FF DA is the
+  // header of the scan after the first.
+  const std::size_t first = jpeg.find("\xFF\xDA");
+  const std::size_t second = jpeg.find("\xFF\xDA", first + 2);
+  const std::string scan = jpeg.substr(first, second - first);
+  std::string crafted = jpeg.substr(0, second);
+  for (int copy = 1; copy < times; ++copy) crafted += scan;
+  return crafted + jpeg.substr(second);
+}
+
+std::string jpeg_of_scans(std::uint32_t width, std::uint32_t height, int scans) {
+  JpegShape shape;
+  shape.width = width;
+  shape.height = height;
+  shape.components = 1;
+  shape.busy = false;
+  shape.scans.push_back({1, {0, 0, 0, 0}, 0, 0, 0, 0});
+  const int bands = scans - 1;
+  for (int band = 0; band < bands; ++band) {
+    shape.scans.push_back({1, {0, 0, 0, 0}, 1 + band * 63 / bands, (band + 1) * 63 / bands, 0, 0});
+  }
+  return write_jpeg(shape);
+}
+
 }  // namespace zephlora::testing

@@ -31,6 +31,15 @@ std::string compress_jpeg(std::uint32_t width, std::uint32_t height, int compone
                           const std::function<void(jpeg_compress_struct&)>& configure,
                           const std::function<void(std::uint32_t row_number, JSAMPLE* row)>& fill_row);
 
+/// A flat grey colour progressive picture (no colour halving) whose first scan, the DC coefficients of all
+/// three components interleaved, is written `times` times, and then one AC scan per component: its scans
+/// cover it `times` + 1 times. libjpeg only warns about such a progression.
+std::string jpeg_with_repeated_colour_dc_scan(std::uint32_t width, std::uint32_t height, int times);
+
+/// A flat grey progressive picture of `scans` scans (2 to 64): its DC scan, then the 63 AC coefficients in
+/// bands, each scan covering the picture once.
+std::string jpeg_of_scans(std::uint32_t width, std::uint32_t height, int scans);
+
 /// How a crafted progressive picture repeats its scan.
 enum class RepeatedScan {
   First,       // the first scan over all AC coefficients, again and again

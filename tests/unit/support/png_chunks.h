@@ -23,6 +23,10 @@ std::string png_data_chunk(std::string_view rows, std::size_t row_bytes);
 std::string png_of_rows(std::uint32_t width, std::uint32_t height, int bit_depth, int colour_type,
                         std::string_view rows, std::string_view extra = {});
 
+/// A PNG whose header declares the size, with a few bytes of image data: what a reader of the header sees,
+/// without the pixels.
+std::string png_declaring_size(std::uint32_t width, std::uint32_t height, int bit_depth = 8);
+
 /// The start of a 64 x 64 RGBA PNG whose next chunk, of `type`, declares `declared_length` bytes and holds
 /// 100 (141 bytes in all).
 std::string png_declaring_chunk(std::string_view type, std::uint32_t declared_length);
@@ -30,5 +34,13 @@ std::string png_declaring_chunk(std::string_view type, std::uint32_t declared_le
 /// A valid 64 x 64 RGB PNG with `count` compressed text chunks (zTXt) before its data, each inflating to
 /// `inflated_bytes` bytes.
 std::string png_with_text_chunks(int count, std::size_t inflated_bytes);
+
+/// A `width` x `height` grey PNG (8 bits, every sample 0x40, interlaced or not) whose image data stream
+/// does not end with its rows: a second image data chunk follows with a checksum that does not match.
+std::string png_with_broken_data_after_rows(std::uint32_t width, std::uint32_t height, bool interlaced);
+
+/// A `width` x `height` grey PNG (8 bits) whose one image data stream runs on after its rows with
+/// `trailing_zeros` more zero bytes, deflated at the highest level (about a thousandth of that in the file).
+std::string png_with_trailing_zeros(std::uint32_t width, std::uint32_t height, std::uint64_t trailing_zeros);
 
 }  // namespace zephlora::testing

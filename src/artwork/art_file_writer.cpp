@@ -1,0 +1,26 @@
+#include "artwork/art_file_writer.h"
+
+#include <unistd.h>
+
+#include "files/write_atomic.h"
+
+namespace zephlora {
+
+ArtFileWriter::~ArtFileWriter() {
+  for (const std::filesystem::path& path : written_) ::unlink(path.c_str());
+}
+
+Status ArtFileWriter::write(const std::string& name, std::span<const std::uint8_t> bytes) {
+  auto writer = AtomicFileWriter::create_in(folder_);
+  if (!writer) return writer.failure();
+  if (Status appended = writer->append(bytes); !appended) return appended;
+  const std::filesystem::path target = folder_ / name;
+  if (Status placed = writer->commit_unflushed(target); !placed) return placed;
+  written_.insert(target);
+  bytes_written_ += bytes.size();
+  return success();
+}
+
+Status ArtFileWriter::flush() { return flush_file_system(folder_); }
+
+}  // namespace zephlora
