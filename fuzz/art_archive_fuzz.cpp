@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "art_archive/zip_archive.h"
 #include "artwork/art_file.h"
 #include "artwork/art_picture_check.h"
 #include "artwork/card_name_table.h"
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
-#include "artwork/zip_archive.h"
 #include "support/fuzz_support.h"
 #include "support/stored_zip.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "art_archive/zip_archive.h"
 #include "artwork/card_pictures.h"
 #include "artwork/install_commons_art.h"
 #include "artwork/portraits.h"
-#include "artwork/zip_archive.h"
 #include "bench_archive.h"
 #include "support/fake_shell_services.h"
 

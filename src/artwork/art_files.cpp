@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "artwork/art_archive.h"
+#include "art_archive/art_archive.h"
 #include "artwork/art_file.h"
 #include "base/utf8.h"
 #include "threads/worker_pool.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "art_archive/zip_archive.h"
 #include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
 #include "artwork/card_name_table.h"
-#include "artwork/zip_archive.h"
 #include "base/result.h"
 
 namespace zephlora {

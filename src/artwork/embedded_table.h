@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "artwork/art_errors.h"
+#include "art_archive/art_errors.h"
 #include "base/result.h"
 
 namespace zephlora {

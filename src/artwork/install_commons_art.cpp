@@ -5,14 +5,14 @@
 
 #include <cerrno>
 
-#include "artwork/archive_download.h"
-#include "artwork/art_archive.h"
-#include "artwork/art_errors.h"
-#include "artwork/art_progress.h"
+#include "art_archive/archive_download.h"
+#include "art_archive/art_archive.h"
+#include "art_archive/art_errors.h"
+#include "art_archive/art_progress.h"
+#include "art_archive/temporary_folder.h"
+#include "art_archive/zip_archive.h"
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
-#include "artwork/temporary_folder.h"
-#include "artwork/zip_archive.h"
 #include "base/profile_environment.h"
 #include "build_settings.h"
 #include "files/stale_temporaries.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "artwork/archive_download.h"
+#include "art_archive/archive_download.h"
 #include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
 #include "artwork/card_pictures.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "artwork/art_errors.h"
+#include "art_archive/art_errors.h"
 #include "pictures/jpeg_codec.h"
 #include "pictures/png_codec.h"
 

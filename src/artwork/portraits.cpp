@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "artwork/art_archive.h"
+#include "art_archive/art_archive.h"
 #include "artwork/art_picture_check.h"
 #include "artwork/embedded_table.h"
 #include "artwork/portrait_image.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
+#include "art_archive/zip_archive.h"
 #include "artwork/art_file_writer.h"
 #include "artwork/art_game_data.h"
-#include "artwork/zip_archive.h"
 #include "base/result.h"
 
 namespace zephlora {

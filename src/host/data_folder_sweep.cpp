@@ -1,6 +1,6 @@
 #include "host/data_folder_sweep.h"
 
-#include "artwork/art_archive.h"
+#include "art_archive/art_archive.h"
 #include "files/stale_temporaries.h"
 #include "replays/replay_places.h"
 

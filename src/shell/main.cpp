@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "artwork/temporary_folder.h"
+#include "art_archive/temporary_folder.h"
 #include "host/command_table.h"
 #include "host/data_folder_sweep.h"
 #include "host/startup.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "artwork/temporary_folder.h"
+#include "art_archive/temporary_folder.h"
 #include "support/temp_folder.h"
 
 namespace {

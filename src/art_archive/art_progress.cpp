@@ -1,4 +1,4 @@
-#include "artwork/art_progress.h"
+#include "art_archive/art_progress.h"
 
 namespace zephlora {
 

@@ -1,13 +1,13 @@
 // The download against a real HTTP server on 127.0.0.1: progress events, failure statuses, and
 // transfers that end early.
-#include "artwork/archive_download.h"
+#include "art_archive/archive_download.h"
 
 #include <gtest/gtest.h>
 
-#include "install_fixture.h"
-#include "local_http_server.h"
-#include "test_pictures.h"
-#include "test_zip.h"
+#include "../artwork/install_fixture.h"
+#include "../artwork/local_http_server.h"
+#include "../artwork/test_pictures.h"
+#include "../artwork/test_zip.h"
 
 namespace zephlora {
 namespace {

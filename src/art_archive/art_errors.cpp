@@ -1,4 +1,4 @@
-#include "artwork/art_errors.h"
+#include "art_archive/art_errors.h"
 
 #include "base/error_text.h"
 #include "pictures/picture.h"

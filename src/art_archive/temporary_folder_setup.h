@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "artwork/temporary_folder.h"
+#include "art_archive/temporary_folder.h"
 
 namespace zephlora {
 

@@ -1,4 +1,4 @@
-#include "artwork/archive_download.h"
+#include "art_archive/archive_download.h"
 
 #include <curl/curl.h>
 #include <fcntl.h>
@@ -9,9 +9,9 @@
 #include <mutex>
 #include <string_view>
 
-#include "artwork/art_archive.h"
-#include "artwork/art_errors.h"
-#include "artwork/art_progress.h"
+#include "art_archive/art_archive.h"
+#include "art_archive/art_errors.h"
+#include "art_archive/art_progress.h"
 #include "base/ascii_case.h"
 #include "base/write_all.h"
 

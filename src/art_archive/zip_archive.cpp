@@ -1,4 +1,4 @@
-#include "artwork/zip_archive.h"
+#include "art_archive/zip_archive.h"
 
 #include <sys/stat.h>
 #include <zip.h>
