@@ -14,21 +14,14 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written beside the tests
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "export"))
-from drive_export import button, press, wait_until, walk  # noqa: E402
-from gi.repository import Atspi, GLib  # noqa: E402
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(here, "..", "export"), os.path.join(here, "..", "shell")]
+from drive_export import application, button, press, wait_until, walk  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+from kill_web_process_at_birth import has_ended  # noqa: E402
 
 # How long one press is given to end the program before the button is looked up and pressed again.
 PRESS_AGAIN_AFTER = 5.0
-
-
-def has_ended(pid):
-    """Whether the process is gone or a zombie (ended, not yet waited for)."""
-    try:
-        with open(f"/proc/{pid}/stat", "rb") as stat:
-            return stat.read().rsplit(b")", 1)[1].split()[0] in (b"Z", b"X")
-    except (OSError, IndexError):
-        return True
 
 
 def is_live_close_button(node):
@@ -40,22 +33,9 @@ def is_live_close_button(node):
         return False  # the process that served it has left the bus
 
 
-def program_application(pid):
-    """The program's entry on the accessibility bus, passing over entries of programs that have ended."""
-    desktop = Atspi.get_desktop(0)
-    for index in range(desktop.get_child_count()):
-        try:
-            app = desktop.get_child_at_index(index)
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except GLib.Error:
-            pass
-    return None
-
-
 def press_live_close(pid):
     """Presses the first live "Close" button of the program's tree; whether one took the press."""
-    app = program_application(pid)
+    app = application(pid)
     if app is None:
         return False
     for node in walk(app):

@@ -33,9 +33,12 @@ def walk(node):
 def application(pid):
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(index)
-        if app is not None and app.get_process_id() == pid:
-            return app
+        try:
+            app = desktop.get_child_at_index(index)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            pass  # the entry of a program that has ended
     return None
 
 
