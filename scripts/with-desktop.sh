@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command inside a scratch desktop session: Xvfb, a private D-Bus session bus and an unlocked
-# gnome-keyring (the Secret Service), with HOME and the XDG folders in a scratch folder.
+# gnome-keyring (the Secret Service), with HOME, the XDG folders and the temporary folder in a scratch folder.
 set -euo pipefail
 scratch=$(mktemp -d -t zephlora-desktop.XXXXXX)
 # The desktop's document portal may have mounted its file system in the runtime folder; let it go first.
@@ -12,6 +12,12 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/data" "$scratch/config" "$scratch/cache"
+# What the command puts in the temporary folder (tsx's caches among it) goes with the scratch folder. A
+# desktop started inside another keeps the outer one's, so the paths made there do not grow with each.
+if [ "${TMPDIR:-}" != "${ZEPHLORA_DESKTOP_TMPDIR:-}" ] || [ -z "${TMPDIR:-}" ]; then
+  mkdir "$scratch/tmp"
+  export TMPDIR="$scratch/tmp" ZEPHLORA_DESKTOP_TMPDIR="$scratch/tmp"
+fi
 chmod 700 "$scratch/runtime"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" XDG_DATA_HOME="$scratch/data" \
   XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"

@@ -3,7 +3,7 @@
 // run, each contender in a worker thread of its own. Prints figures; passes or fails nothing. The same in the
 // program's web view (JavaScriptCore): scripts/with-desktop.sh build/decoder_bench
 //
-//   npx tsx bench/decoder/decoder.bench.ts [seconds per figure=3]
+//   scripts/tsx.sh bench/decoder/decoder.bench.ts [seconds per figure=3]
 import { build } from "esbuild";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";

@@ -1,7 +1,7 @@
 // The scan pipeline over 1,000 realistic replays in headless Chromium, against a stand-in host:
 // a first scan, scans with nothing changed, and a scan with one new file, each beside a baseline of the
 // same run (find -printf for the no-change scan, the decoder's own buildGame per MB for the first scan).
-// Run: npx tsx bench/scan/run.ts [count]
+// Run: scripts/tsx.sh bench/scan/run.ts [count]
 import { build } from "esbuild";
 import { chromium } from "playwright-core";
 import { chromiumEnvironment, chromiumPath } from "../../scripts/chromium-path";

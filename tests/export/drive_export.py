@@ -17,6 +17,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 DECK_EXPORT_PREFIX = "\U0001F4E4"
+# How long the keys that open a history row's export dialog are given before they are sent again.
+KEYS_AGAIN_AFTER = 10.0
 
 
 def walk(node):
@@ -33,9 +35,12 @@ def walk(node):
 def application(pid):
     desktop = Atspi.get_desktop(0)
     for index in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(index)
-        if app is not None and app.get_process_id() == pid:
-            return app
+        try:
+            app = desktop.get_child_at_index(index)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except GLib.Error:
+            pass  # the entry of a program that has ended
     return None
 
 
@@ -79,19 +84,45 @@ def wait_until(condition, timeout):
     return True
 
 
+def gone(node):
+    """Whether the node's window has closed (or the node went away)."""
+    try:
+        states = node.get_state_set()
+        return states.contains(Atspi.StateType.DEFUNCT) or not states.contains(Atspi.StateType.SHOWING)
+    except GLib.Error:
+        return True
+
+
+def save_as_jpeg(pid, timeout):
+    return find(pid, button(lambda name: name.startswith("Save as JPEG")), timeout)
+
+
 def open_match_export(pid, timeout):
-    row = find(pid, button(lambda name: name.startswith("vs. ")), timeout)
-    if row is None:
-        return False
-    Atspi.Component.grab_focus(row)
-    # Each key goes once the focus has moved where the one before sent it.
-    if not wait_until(lambda: focused(row), timeout):
-        return False
-    key(0xFF09)  # Tab, to the row's export button
-    if not wait_until(lambda: not focused(row), timeout):
-        return False
-    key(0x0020)  # space presses it
-    return True
+    """The export dialog's "Save as JPEG…" button once the first history row's export button has opened
+    it; None when there is no row, or the dialog did not open in the time given."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        # Keys sent before may have opened it since.
+        save = save_as_jpeg(pid, 0.01)
+        if save is not None:
+            return save
+        row = find(pid, button(lambda name: name.startswith("vs. ")), deadline - time.time())
+        if row is None:
+            return None
+        Atspi.Component.grab_focus(row)
+        # Each key goes once the focus has moved where the one before sent it.
+        if not wait_until(lambda: focused(row), deadline - time.time()):
+            return None
+        key(0xFF09)  # Tab, to the row's export button
+        if not wait_until(lambda: not focused(row), deadline - time.time()):
+            return None
+        key(0x0020)  # space presses it
+        # A key that went astray (the row replaced while the list was drawn again, say) opens nothing:
+        # the keys go again.
+        save = save_as_jpeg(pid, min(KEYS_AGAIN_AFTER, deadline - time.time()))
+        if save is not None:
+            return save
+    return None
 
 
 def main():
@@ -103,11 +134,9 @@ def main():
             print("no deck export button")
             return 1
         press(export)
-    elif not open_match_export(pid, timeout):
-        print("no history row")
-        return 1
-
-    save = find(pid, button(lambda name: name.startswith("Save as JPEG")), timeout)
+        save = save_as_jpeg(pid, timeout)
+    else:
+        save = open_match_export(pid, timeout)
     if save is None:
         print("the export dialog did not open")
         return 1
@@ -128,13 +157,14 @@ def main():
         return 1
     press(confirm)
 
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if os.path.exists(target) and os.path.getsize(target) > 0:
-            return 0
-        time.sleep(0.2)
-    print("no picture was saved")
-    return 1
+    if not wait_until(lambda: os.path.exists(target) and os.path.getsize(target) > 0, timeout):
+        print("no picture was saved")
+        return 1
+    # What comes next goes to the program's window, not to a save dialog that is still closing.
+    if not wait_until(lambda: gone(confirm), timeout):
+        print("the save dialog did not close")
+        return 1
+    return 0
 
 
 if __name__ == "__main__":

@@ -27,6 +27,8 @@ while [ "$run" -lt "$runs" ] || { [ "$at_birth" -eq 0 ] && [ "$run" -lt "$most_r
   pid=$!
   killer=0
   "${ZEPHLORA_PYTHON:-python3}" tests/shell/kill_web_process_at_birth.py "$pid" 120 || killer=$?
+  # A program still running after that has hung: it is ended first, as waiting for it would not end.
+  [ "$killer" = 0 ] || kill -KILL "$pid" 2> /dev/null || true
   status=0
   wait "$pid" || status=$?
   pid=""

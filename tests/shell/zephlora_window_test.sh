@@ -4,7 +4,9 @@
 # file of the same name stays; a second launch hands over and exits 0, also without a session bus, and
 # also beside a first instance that cannot answer (stopped; the time that launch took is printed); the
 # page's close button ends the program with 0; without a bus and a runtime folder the data folder holds
-# the lock, and a second launch still hands over (a launch that can take no lock at all runs and says so);
+# the lock and the socket, however long its path, and a second launch still hands over, also after an
+# instance killed with -9, and past a lock name that is a link (a launch that can take no lock at all runs
+# and says so);
 # a data folder that cannot be created ends start-up with
 # "Open journal profile" and exit code 101.
 # Usage: zephlora_window_test.sh <path to zephlora>   (inside scripts/with-desktop.sh)
@@ -172,6 +174,8 @@ two_launches_without_runtime_folder() {
   start_first "norun-$label" "$@" DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$folder"
   if window_of "$first" >/dev/null; then
     [ -e "$folder/org.kestrava.tracker.lock" ] || fail "$label: no lock file in the data folder"
+    # However long the folder's path, the socket is in it, not under a name cut short somewhere above it.
+    [ -S "$folder/org.kestrava.tracker.socket" ] || fail "$label: no socket in the data folder"
     second_launch_hands_over "$label" "$@" DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$folder"
     [ "$second_status" -eq 0 ] || fail "$label: the second launch exited with $second_status"
     if grep -q "did not answer" "$work/$label-second.log"; then
@@ -190,6 +194,27 @@ two_launches_without_runtime_folder "no runtime folder, no cache folder" "$data"
   -u XDG_RUNTIME_DIR "XDG_CACHE_HOME=$work/no folder/cache"
 two_launches_without_runtime_folder "runtime folder missing, long data folder" "$long_data" \
   "XDG_RUNTIME_DIR=$work/no folder/runtime"
+# A first instance killed with -9 leaves its socket behind: the next launch starts all the same, and the
+# one after it hands over to that one.
+start_first killed DBUS_SESSION_BUS_ADDRESS="$nobus" ZEPHLORA_DATA="$long_data" "XDG_RUNTIME_DIR=$work/no folder/runtime"
+if window_of "$first" >/dev/null; then
+  kill -KILL "$first"; wait "$first" 2>/dev/null
+  [ -S "$long_data/org.kestrava.tracker.socket" ] || fail "the killed instance left no socket to test with"
+  two_launches_without_runtime_folder "after an instance killed with -9" "$long_data" \
+    "XDG_RUNTIME_DIR=$work/no folder/runtime"
+else
+  fail "killed: no window appeared"; cat "$work/killed.log" >&2
+fi
+# A lock name in the runtime folder that is a link (to a file that does not exist yet) is not followed:
+# the runtime folder cannot hold the lock, the data folder takes it, and nothing is made where the link
+# points.
+mkdir -m 700 "$work/linked runtime"
+ln -s "$work/link target" "$work/linked runtime/org.kestrava.tracker.lock"
+linked_data="$work/linked data"
+mkdir -p "$linked_data"
+cp "$data/settings.json" "$linked_data/settings.json"
+two_launches_without_runtime_folder "lock name a link" "$linked_data" "XDG_RUNTIME_DIR=$work/linked runtime"
+[ -e "$work/link target" ] && fail "the link in the lock's place was followed"
 # The lock held by a process that does not answer: a second launch says so and exits 0, with no window.
 exec 9<"$long_data/org.kestrava.tracker.lock"
 flock 9

@@ -185,17 +185,26 @@ TEST_F(AssetGrantsTest, AGrantRacingASwapForALinkNeverServesTheLinksTarget) {
   while (swaps == 0 && failed_swaps == 0) std::this_thread::yield();
 
   int round = 0;
+  int granted = 0;
+  int served_picture = 0;
   int served_secret = 0;
   for (; (round < rounds || swaps < least_swaps) && failed_swaps == 0; ++round) {
     if (!grant_art("c_01.png").ok()) continue;
+    ++granted;
     auto served = serve(address(picture));
+    if (served.ok() && *served == "picture") ++served_picture;
     if (served.ok() && *served == "secret") ++served_secret;
   }
   granting = false;
   swapper.join();
   ASSERT_EQ(failed_swaps, 0) << "exchanging the picture and the link: " << std::strerror(swap_error);
-  EXPECT_EQ(served_secret, 0) << "the private file was served in " << served_secret << " of " << round << " rounds ("
-                              << swaps << " swaps)";
+  const std::string counts = std::to_string(round) + " rounds, " + std::to_string(granted) + " granted, " +
+                             std::to_string(served_picture) + " served the picture (" + std::to_string(swaps) +
+                             " swaps)";
+  EXPECT_EQ(served_secret, 0) << "the private file was served " << served_secret << " times in " << counts;
+  // A race that never granted or never served has shown nothing.
+  EXPECT_GT(granted, 0) << counts;
+  EXPECT_GT(served_picture, 0) << counts;
 }
 
 TEST_F(AssetGrantsTest, RefusesToGrantWhatIsNotARegularFile) {

@@ -1,15 +1,19 @@
 // The picture codecs: JPEG and PNG decoding of outside bytes, the size limit checked before decoding, and
 // the PNG encoder of the portraits.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "artwork/portrait_image.h"
 #include "artwork/test_pictures.h"
+#include "base/result.h"
 #include "pictures/jpeg_codec.h"
 #include "pictures/png_codec.h"
 #include "support/jpeg_writer.h"
@@ -132,14 +136,14 @@ TEST(PictureCodecs, PaletteAndTransparencyBecomeRgbOrRgba) {
   EXPECT_EQ(decoded->pixels, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 0}));
 }
 
-/// A figure of this process's /proc/self/status in MiB ("VmRSS", "VmHWM"); 0 when it is not there.
-double status_mib(std::string_view field) {
+/// A figure of this process's /proc/self/status in MiB ("VmRSS", "VmHWM"); nothing when it is not there.
+std::optional<double> status_mib(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
     if (line.starts_with(std::string(field) + ":")) return std::stod(line.substr(field.size() + 1)) / 1024.0;
   }
-  return 0;
+  return std::nullopt;
 }
 
 /// The most memory this test process has held at once since this was made, beyond what it held
@@ -147,13 +151,23 @@ double status_mib(std::string_view field) {
 class PeakResident {
  public:
   PeakResident() {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the high-water mark starts again from the present size
+    // The high-water mark starts again from the present size.
+    const int clear_refs = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    cleared_ = clear_refs >= 0 && ::write(clear_refs, "5", 1) == 1;
+    if (clear_refs >= 0) ::close(clear_refs);
     start_ = status_mib("VmRSS");
   }
-  double growth_mib() const { return status_mib("VmHWM") - start_; }
+  /// Fails when the growth cannot be measured here.
+  Result<double> growth_mib() const {
+    if (!cleared_) return Failure{"the high-water mark could not be reset through /proc/self/clear_refs"};
+    const auto peak = status_mib("VmHWM");
+    if (!start_ || !peak) return Failure{"/proc/self/status shows no VmRSS or VmHWM"};
+    return *peak - *start_;
+  }
 
  private:
-  double start_ = 0;
+  bool cleared_ = false;
+  std::optional<double> start_;
 };
 
 TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
@@ -183,7 +197,9 @@ TEST(PictureCodecs, PngChunksCostWhatTheFileHoldsNotWhatTheyDeclare) {
     ASSERT_TRUE(picture.ok()) << picture.error();
     EXPECT_EQ(picture->pixels, std::vector<std::uint8_t>(64 * 64 * 3, 0x40));
   }
-  EXPECT_LT(peak.growth_mib(), 512.0);
+  const auto growth = peak.growth_mib();
+  ASSERT_TRUE(growth.ok()) << growth.error();
+  EXPECT_LT(*growth, 512.0);
 }
 
 TEST(PictureCodecs, PngDataAfterItsLastRowIsNeitherInflatedNorTrusted) {
