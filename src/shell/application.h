@@ -16,11 +16,13 @@
 #include "main/asset_grants.h"
 #include "main/console_line.h"
 #include "main/page_restarts.h"
+#include "main/page_watch.h"
 #include "main/result.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
 #include "shell/gtk_shell_services.h"
 #include "shell/main_window.h"
+#include "shell/page_silent_dialog.h"
 #include "shell/web_context.h"
 
 namespace zephlora::shell {
@@ -81,6 +83,8 @@ class Application {
   void focus_main_window();
   void deliver_page_event(const std::string& event, const std::string& payload_json);
   void page_process_ended(WebKitWebProcessTerminationReason reason);
+  void carry_out(PageWatch::Step step);
+  void arm_page_watch_timer();
 
   struct Listener {
     EventHandler handler;
@@ -106,6 +110,9 @@ class Application {
   std::unique_ptr<SingleInstanceFallback> fallback_;
   std::optional<int> exit_code_;
   PageRestarts page_restarts_;
+  PageWatch page_watch_;
+  guint page_watch_timer_ = 0;
+  PageSilentDialog page_silent_dialog_;
 };
 
 }  // namespace zephlora::shell
