@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -265,14 +265,15 @@ void Application::arm_page_watch_timer() {
   const auto due = page_watch_.due();
   if (!due) return;
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - PageWatch::Clock::now());
-  page_watch_timer_ = g_timeout_add(static_cast<guint>(std::max<std::int64_t>(wait.count(), 0)),
-                                    +[](gpointer data) -> gboolean {
-                                      auto* self = static_cast<Application*>(data);
-                                      self->page_watch_timer_ = 0;
-                                      self->carry_out(self->page_watch_.time_passed(PageWatch::Clock::now()));
-                                      return G_SOURCE_REMOVE;
-                                    },
-                                    this);
+  page_watch_timer_ = g_timeout_add(
+      static_cast<guint>(std::max<std::int64_t>(wait.count(), 0)),
+      +[](gpointer data) -> gboolean {
+        auto* self = static_cast<Application*>(data);
+        self->page_watch_timer_ = 0;
+        self->carry_out(self->page_watch_.time_passed(PageWatch::Clock::now()));
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 void Application::focus_main_window() {

@@ -23,8 +23,8 @@ PageWatch::Answer answer_of(gint response) {
 void PageSilentDialog::show(GtkWindow* parent, Answered answered) {
   if (dialog_) return;
   const std::string title(page_silent_title), detail(page_silent_detail);
-  dialog_ = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE,
-                                   "%s", title.c_str());
+  dialog_ = gtk_message_dialog_new(parent, GTK_DIALOG_DESTROY_WITH_PARENT, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s",
+                                   title.c_str());
   gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog_), "%s", detail.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog_), title.c_str());
   // Screen readers name the dialog by what it says, not by its kind ("Warning").

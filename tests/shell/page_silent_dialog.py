@@ -26,42 +26,20 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-WEB_PROCESS_NAME = b"WebKitWebProcess"[:15]  # the kernel keeps 15 bytes of a name
+sys.dont_write_bytecode = True  # nothing written beside the tests
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kill_web_process_at_birth import descendants_of, is_web_process, process_name  # noqa: E402
+
 BUTTONS = ("Wait", "Reload", "Quit")
 DIALOG_TITLE = "The page is not responding"
 
 
-def children_of(pid):
-    children = []
-    try:
-        tasks = os.listdir(f"/proc/{pid}/task")
-    except OSError:
-        return children
-    for task in tasks:
-        try:
-            with open(f"/proc/{pid}/task/{task}/children", "rb") as listed:
-                children.extend(int(child) for child in listed.read().split())
-        except OSError:
-            pass
-    return children
-
-
-def descendants_named(program, accept):
-    found, waiting = [], children_of(program)
-    while waiting:
-        child = waiting.pop()
-        waiting.extend(children_of(child))
-        try:
-            with open(f"/proc/{child}/comm", "rb") as comm:
-                if accept(comm.read().rstrip(b"\n")):
-                    found.append(child)
-        except OSError:
-            pass
-    return found
+def webkit_processes(program):
+    return [pid for pid in descendants_of(program) if process_name(pid).startswith(b"WebKit")]
 
 
 def web_processes(program):
-    return descendants_named(program, lambda name: name == WEB_PROCESS_NAME)
+    return [pid for pid in descendants_of(program) if is_web_process(pid)]
 
 
 def has_loaded_extension(pid):
@@ -165,7 +143,7 @@ def main():
     if command == "stop":
         return stop(pid, sys.argv[3], timeout)
     if command == "webkit":
-        print(" ".join(str(pid) for pid in descendants_named(pid, lambda name: name.startswith(b"WebKit"))))
+        print(" ".join(str(process) for process in webkit_processes(pid)))
         return 0
     if command == "poke":
         window = wait_until(lambda: main_window(pid), timeout)
@@ -197,5 +175,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.dont_write_bytecode = True
     sys.exit(main())

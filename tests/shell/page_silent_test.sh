@@ -11,6 +11,7 @@ program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/own_desktop.sh"
 source "$root/tests/support/data_folder.sh"
+source "$root/tests/support/program_waits.sh"
 cd "$root"
 python=${ZEPHLORA_PYTHON:-python3}
 drive() { "$python" tests/shell/page_silent_dialog.py "$@"; }
@@ -28,31 +29,7 @@ start() {
   ZEPHLORA_DATA="$work/data" "$program" 2> "$work/stderr" &
   pid=$!
 }
-# Polls every tenth of a second, for at most two minutes, until the command succeeds.
-await() {
-  for _ in $(seq 1 1200); do
-    "$@" && return 0
-    kill -0 "$pid" 2> /dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 reloaded() { grep -qxF "$reload_line" "$work/stderr"; }
-# Sets $status to the program's exit status once it has ended by itself (within two minutes), else to
-# "still running".
-await_exit() {
-  for _ in $(seq 1 1200); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2> /dev/null; then
-    status="still running"
-    return 0
-  fi
-  status=0
-  wait "$pid" || status=$?
-  pid=""
-}
 # Whether the process has ended: gone, or a zombie that nobody has waited for yet.
 has_ended() {
   local state
