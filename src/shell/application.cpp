@@ -1,5 +1,8 @@
 #include "shell/application.h"
 
+#include <glib-unix.h>
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -92,6 +95,12 @@ PageEnd page_end(WebKitWebProcessTerminationReason reason) {
 
 }  // namespace
 
+template <int signal>
+gboolean Application::end_on_signal(gpointer data) {
+  static_cast<Application*>(data)->exit(128 + signal);
+  return G_SOURCE_CONTINUE;
+}
+
 Application::Application(std::string id) : id_(std::move(id)), services_(grants_, [this] { return main_window(); }) {}
 
 Application::~Application() {
@@ -174,6 +183,11 @@ Result<int> Application::run(AppContext context, const char* program) {
         break;
     }
   }
+  // Asked to end (a session that logs out, a plain kill): the event loop ends as when the window closes, so
+  // that the web processes end with the program below. The exit code is the shell's for that signal.
+  g_unix_signal_add(SIGTERM, end_on_signal<SIGTERM>, this);
+  g_unix_signal_add(SIGINT, end_on_signal<SIGINT>, this);
+  g_unix_signal_add(SIGHUP, end_on_signal<SIGHUP>, this);
   // Our own arguments are not GApplication's: hand it the program name only. A later launch forwards
   // the activation to the running instance and returns 0 here.
   char* arguments[] = {const_cast<char*>(program), nullptr};

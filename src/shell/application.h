@@ -79,6 +79,8 @@ class Application {
 
  private:
   static void on_activate(GtkApplication*, gpointer);
+  template <int signal>
+  static gboolean end_on_signal(gpointer data);
   void create_main_window();
   void focus_main_window();
   void deliver_page_event(const std::string& event, const std::string& payload_json);

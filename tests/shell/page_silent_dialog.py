@@ -28,7 +28,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.dont_write_bytecode = True  # nothing written beside the tests
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kill_web_process_at_birth import descendants_of, is_web_process, process_name  # noqa: E402
+from kill_web_process_at_birth import descendants_of, has_ended, is_web_process, process_name  # noqa: E402
 
 BUTTONS = ("Wait", "Reload", "Quit")
 DIALOG_TITLE = "The page is not responding"
@@ -59,6 +59,8 @@ def stop(program, moment, timeout):
             os.kill(pid, signal.SIGSTOP)
             print(pid)
             return 0
+        if has_ended(program):
+            return 1
         if moment != "birth":
             time.sleep(0.01)
     return 1
@@ -127,12 +129,15 @@ def main_window(pid):
     return None
 
 
-def wait_until(condition, timeout):
+def wait_until(program, condition, timeout):
+    """Polls until the condition gives something, the program has ended, or the time is up."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         found = condition()
         if found:
             return found
+        if has_ended(program):
+            return None
         time.sleep(0.1)
     return None
 
@@ -146,7 +151,7 @@ def main():
         print(" ".join(str(process) for process in webkit_processes(pid)))
         return 0
     if command == "poke":
-        window = wait_until(lambda: main_window(pid), timeout)
+        window = wait_until(pid, lambda: main_window(pid), timeout)
         if window is None:
             print("the program has no window")
             return 1
@@ -154,17 +159,17 @@ def main():
         Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b5c")
         return 0
     if command == "shown":
-        if wait_until(lambda: dialog(pid), timeout) is None:
+        if wait_until(pid, lambda: dialog(pid), timeout) is None:
             print("the dialog did not show")
             return 1
         return 0
     if command == "gone":
-        if wait_until(lambda: dialog(pid) is None, timeout) is None:
+        if wait_until(pid, lambda: dialog(pid) is None, timeout) is None:
             print("the dialog did not go")
             return 1
         return 0
     if command == "press":
-        buttons = wait_until(lambda: dialog(pid), timeout)
+        buttons = wait_until(pid, lambda: dialog(pid), timeout)
         if buttons is None:
             print("the dialog did not show")
             return 1

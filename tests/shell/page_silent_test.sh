@@ -3,7 +3,7 @@
 # loop would leave it): at birth, during the page's load, and once the page is shown. Each time the
 # program's own dialog shows; "Reload" brings a live page, "Quit" ends the program with none of its WebKit
 # processes left running, and a page that answers again (SIGCONT) takes the dialog away. The window
-# manager's close while the web process is stopped leaves nothing running either.
+# manager's close, or a plain kill (SIGTERM), while the web process is stopped leaves nothing running either.
 # Every wait awaits an event (a dialog, a line, a process), bounded by minutes; the program's own delay
 # before it asks is its own.
 set -euo pipefail
@@ -62,6 +62,7 @@ scenarios=(
   "shown answer"
   "shown reload"
   "shown close"
+  "loading terminate"
 )
 for scenario in "${scenarios[@]}"; do
   read -r moment action <<< "$scenario"
@@ -99,6 +100,11 @@ for scenario in "${scenarios[@]}"; do
       "$python" tests/shell/window_manager_close.py "$window" || fail "the close could not be sent"
       await_exit
       [ "$status" = 0 ] || fail "the window manager's close ended the program with $status, not 0"
+      ;;
+    terminate)
+      kill -TERM "$pid"
+      await_exit
+      [ "$status" = 143 ] || fail "SIGTERM ended the program with $status, not 143"
       ;;
   esac
   # shellcheck disable=SC2086 # one pid a word
