@@ -91,12 +91,13 @@ void MainWindow::load_page(const std::string& page) {
 
 void MainWindow::end_page_process() {
   if (closed_) return;
-  // A web process stopped before it had finished starting is not known to WebKit by its pid, and
-  // survives the call: the window has one page, so every web process of the program is that page's. Those
-  // of now only: the call may start the page's next one at once.
+  // WebKit ends the process with SIGKILL, which ends a stopped one too; but one stopped before it had
+  // finished starting has not told WebKit its pid yet, and killing it then makes WebKit end the program.
+  // Woken up instead, it finishes starting and finds its page gone. The window has one page, so every web
+  // process of the program is that page's; those of now only: the call may start the page's next one.
   const auto processes = descendants_named("/proc", ::getpid(), web_process_name);
   webkit_web_view_terminate_web_process(view_);
-  for (pid_t process : processes) ::kill(process, SIGKILL);
+  for (pid_t process : processes) ::kill(process, SIGCONT);
 }
 
 bool MainWindow::shows_our_page() const { return !closed_ && is_page_address(webkit_web_view_get_uri(view_)); }

@@ -53,7 +53,8 @@ close_page() {
   [ "$status" = 0 ] || fail "closing the page ended the program with $status, not 0"
 }
 
-# moment: when the web process is stopped; action: what follows once the dialog shows.
+# moment: when the web process is stopped; action: what follows once the dialog shows. Arguments after
+# the program choose some of them ("birth reload", say).
 scenarios=(
   "birth reload"
   "birth quit"
@@ -64,6 +65,7 @@ scenarios=(
   "shown close"
   "loading terminate"
 )
+[ "$#" -lt 2 ] || scenarios=("${@:2}")
 for scenario in "${scenarios[@]}"; do
   read -r moment action <<< "$scenario"
   start
@@ -71,7 +73,7 @@ for scenario in "${scenarios[@]}"; do
   web=$(drive stop "$pid" "$moment" 120) || fail "no web process was stopped"
   # A shown page is asked something only when there is something to answer: the player's input.
   [ "$moment" != shown ] || drive poke "$pid" 120 || fail "the window could not be reached"
-  drive shown "$pid" 300 || fail "the dialog did not show"
+  drive shown "$pid" 120 || fail "the dialog did not show"
   webkit=$(drive webkit "$pid" 0)
   case "$action" in
     reload)
