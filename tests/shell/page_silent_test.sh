@@ -97,7 +97,7 @@ for scenario in "${scenarios[@]}"; do
       close_page
       ;;
     close)
-      window=$(xdotool search --all --pid "$pid" --name '^zephlora$' | head -n 1)
+      window=$(xdotool search --onlyvisible --pid "$pid" --name '^zephlora$' | head -n 1)
       [ -n "$window" ] || fail "the program's window was not found"
       "$python" tests/shell/window_manager_close.py "$window" || fail "the close could not be sent"
       await_exit

@@ -95,18 +95,20 @@ TEST(WebKitProcesses, StoppedWebKitProcessesBelowTheProgramAreFoundAndEnded) {
       << "a name with blanks and parentheses";
 
   end_webkit_processes();
-  int status = 0;
-  ASSERT_EQ(::waitpid(web, &status, 0), web);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  // The grandchild is not ours to wait for: it is gone, or a zombie of its parent.
-  EXPECT_TRUE(await_process(network, has_ended));
+  // Each awaited with a guard, so that a process left alive fails the test instead of hanging it.
+  EXPECT_TRUE(await_process(web, has_ended));
+  EXPECT_TRUE(await_process(network, has_ended)) << "the grandchild, below a process of another name";
   EXPECT_FALSE(has_ended(other));
   EXPECT_FALSE(has_ended(helper));
-
-  for (pid_t pid : {helper, other}) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
+  int status = 0;
+  if (has_ended(web)) {
+    ASSERT_EQ(::waitpid(web, &status, 0), web);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
+
+  // Nothing of the test outlives it, whatever failed above.
+  for (pid_t pid : {network, web, helper, other}) ::kill(pid, SIGKILL);
+  for (pid_t pid : {web, helper, other}) ::waitpid(pid, &status, 0);
 }
 
 }  // namespace
