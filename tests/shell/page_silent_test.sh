@@ -68,12 +68,21 @@ scenarios=(
 [ "$#" -lt 2 ] || scenarios=("${@:2}")
 for scenario in "${scenarios[@]}"; do
   read -r moment action <<< "$scenario"
-  start
-  [ "$moment" != shown ] || "$python" tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
-  web=$(drive stop "$pid" "$moment" 120) || fail "no web process was stopped"
-  # A shown page is asked something only when there is something to answer: the player's input.
-  [ "$moment" != shown ] || drive poke "$pid" 120 || fail "the window could not be reached"
-  drive shown "$pid" 120 || fail "the dialog did not show"
+  for attempt in 1 2 3 4 5 6; do
+    start
+    [ "$moment" != shown ] || "$python" tests/shell/page_is_live.py "$pid" 120 || fail "the page did not come up"
+    web=$(drive stop "$pid" "$moment" 120) || fail "no web process was stopped"
+    # A shown page is asked something only when there is something to answer: the player's input.
+    [ "$moment" != shown ] || drive poke "$pid" 120 || fail "the window could not be reached"
+    drive shown "$pid" 120 && break
+    # Stopped at birth before it has told WebKit its pid, a web process makes WebKit end the program (the
+    # fatal exit 101 with its line): no trap either. The next run stops the next one anew.
+    await_exit
+    [ "$moment" = birth ] && [ "$status" = 101 ] && [ "$attempt" -lt 6 ] && grep -q "could not start" "$work/stderr" ||
+      fail "the dialog did not show"
+    echo "$scenario: WebKit ended the program at once (exit 101); again"
+    wait_for_name_released
+  done
   webkit=$(drive webkit "$pid" 0)
   case "$action" in
     reload)
