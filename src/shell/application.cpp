@@ -1,7 +1,12 @@
 #include "shell/application.h"
 
+#include <glib-unix.h>
+#include <signal.h>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +16,7 @@
 #include <vector>
 
 #include "host/startup.h"
+#include "page/webkit_processes.h"
 #include "shell/single_instance_fallback.h"
 #include "shell/web_process_start.h"
 
@@ -89,9 +95,17 @@ PageEnd page_end(WebKitWebProcessTerminationReason reason) {
 
 }  // namespace
 
+template <int signal>
+gboolean Application::end_on_signal(gpointer data) {
+  static_cast<Application*>(data)->exit(128 + signal);
+  return G_SOURCE_CONTINUE;
+}
+
 Application::Application(std::string id) : id_(std::move(id)), services_(grants_, [this] { return main_window(); }) {}
 
 Application::~Application() {
+  if (page_watch_timer_) g_source_remove(page_watch_timer_);
+  page_silent_dialog_.close();
   window_.reset();
   if (application_) g_signal_handlers_disconnect_by_data(application_, this);
   if (web_context_) g_object_unref(web_context_);
@@ -169,10 +183,18 @@ Result<int> Application::run(AppContext context, const char* program) {
         break;
     }
   }
+  // Asked to end (a session that logs out, a plain kill): the event loop ends as when the window closes, so
+  // that the web processes end with the program below. The exit code is the shell's for that signal.
+  g_unix_signal_add(SIGTERM, end_on_signal<SIGTERM>, this);
+  g_unix_signal_add(SIGINT, end_on_signal<SIGINT>, this);
+  g_unix_signal_add(SIGHUP, end_on_signal<SIGHUP>, this);
   // Our own arguments are not GApplication's: hand it the program name only. A later launch forwards
   // the activation to the running instance and returns 0 here.
   char* arguments[] = {const_cast<char*>(program), nullptr};
   int status = g_application_run(G_APPLICATION(application_), 1, arguments);
+  // However the run ended (the window closed, "Quit", the fatal exit), a web process that is stopped or
+  // stuck would never notice that the program has gone: none of them outlives it.
+  end_webkit_processes();
   return exit_code_.value_or(status);
 }
 
@@ -196,9 +218,14 @@ void Application::create_main_window() {
   };
   callbacks.on_load = [this](WebKitWebView* view, WebKitLoadEvent event) {
     if (event == WEBKIT_LOAD_FINISHED) page_restarts_.page_loaded(PageRestarts::Clock::now());
+    if (event == WEBKIT_LOAD_STARTED) carry_out(page_watch_.load_started(PageWatch::Clock::now()));
+    if (event == WEBKIT_LOAD_FINISHED) carry_out(page_watch_.load_finished());
     if (page_load_hook_) page_load_hook_(view, event);
   };
   callbacks.on_process_ended = [this](WebKitWebProcessTerminationReason reason) { page_process_ended(reason); };
+  callbacks.on_responsiveness = [this](bool responsive) {
+    carry_out(page_watch_.responsiveness_changed(responsive, PageWatch::Clock::now()));
+  };
   window_ = std::make_unique<MainWindow>(application_, web_context_, context_.window, std::move(callbacks));
   if (setup_hook_) setup_hook_(*this);
   window_->show_and_load(context_.window.page);
@@ -206,6 +233,7 @@ void Application::create_main_window() {
 
 void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
   if (!main_window()) return;  // the window is closing, and its page with it
+  carry_out(page_watch_.page_process_ended());
   const PageEnd end = page_end(reason);
   if (page_restarts_.page_ended(PageRestarts::Clock::now()) == PageRestarts::Action::give_up) {
     write_fatal_line(run_failure_message, page_give_up_cause(end));
@@ -216,6 +244,50 @@ void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   window_->load_page(context_.window.page);
+}
+
+void Application::carry_out(PageWatch::Step step) {
+  MainWindow* window = main_window();
+  switch (step) {
+    case PageWatch::Step::none:
+      break;
+    case PageWatch::Step::show_question:
+      if (window)
+        page_silent_dialog_.show(window->window(), [this](PageWatch::Answer answer) {
+          carry_out(page_watch_.answered(answer, PageWatch::Clock::now()));
+        });
+      break;
+    case PageWatch::Step::close_question:
+      page_silent_dialog_.close();
+      break;
+    case PageWatch::Step::end_page_process:
+      page_silent_dialog_.close();
+      // Its end comes back as the web view's report, which loads the page again (page_process_ended).
+      if (window) window->end_page_process();
+      break;
+    case PageWatch::Step::quit:
+      page_silent_dialog_.close();
+      exit(0);
+      break;
+  }
+  arm_page_watch_timer();
+}
+
+void Application::arm_page_watch_timer() {
+  if (page_watch_timer_) g_source_remove(page_watch_timer_);
+  page_watch_timer_ = 0;
+  const auto due = page_watch_.due();
+  if (!due) return;
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - PageWatch::Clock::now());
+  page_watch_timer_ = g_timeout_add(
+      static_cast<guint>(std::max<std::int64_t>(wait.count(), 0)),
+      +[](gpointer data) -> gboolean {
+        auto* self = static_cast<Application*>(data);
+        self->page_watch_timer_ = 0;
+        self->carry_out(self->page_watch_.time_passed(PageWatch::Clock::now()));
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 void Application::focus_main_window() {

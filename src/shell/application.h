@@ -1,6 +1,6 @@
 #pragma once
 // The desktop application: single instance on the application id, the window "main" with the embedded
-// page (loaded again when its web process ends; see host/page_restarts.h), the command bridge, page
+// page (loaded again when its web process ends; see page/page_restarts.h), the command bridge, page
 // events, and the platform services for the host's commands.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -16,11 +16,13 @@
 #include "base/console_line.h"
 #include "base/result.h"
 #include "files/asset_grants.h"
-#include "host/page_restarts.h"
+#include "page/page_restarts.h"
+#include "page/page_watch.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
 #include "shell/gtk_shell_services.h"
 #include "shell/main_window.h"
+#include "shell/page_silent_dialog.h"
 #include "shell/web_context.h"
 
 namespace zephlora::shell {
@@ -77,10 +79,14 @@ class Application {
 
  private:
   static void on_activate(GtkApplication*, gpointer);
+  template <int signal>
+  static gboolean end_on_signal(gpointer data);
   void create_main_window();
   void focus_main_window();
   void deliver_page_event(const std::string& event, const std::string& payload_json);
   void page_process_ended(WebKitWebProcessTerminationReason reason);
+  void carry_out(PageWatch::Step step);
+  void arm_page_watch_timer();
 
   struct Listener {
     EventHandler handler;
@@ -106,6 +112,9 @@ class Application {
   std::unique_ptr<SingleInstanceFallback> fallback_;
   std::optional<int> exit_code_;
   PageRestarts page_restarts_;
+  PageWatch page_watch_;
+  guint page_watch_timer_ = 0;
+  PageSilentDialog page_silent_dialog_;
 };
 
 }  // namespace zephlora::shell

@@ -1,7 +1,11 @@
 #include "shell/main_window.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
+#include "page/webkit_processes.h"
 #include "shell/bridge_protocol.h"
 
 namespace zephlora::shell {
@@ -56,6 +60,7 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
   g_signal_connect(view_, "user-message-received", G_CALLBACK(on_user_message), this);
   g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+  g_signal_connect(view_, "notify::is-web-process-responsive", G_CALLBACK(on_responsiveness_changed), this);
   g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
@@ -82,6 +87,17 @@ void MainWindow::show_and_load(const std::string& page) {
 
 void MainWindow::load_page(const std::string& page) {
   if (!closed_) webkit_web_view_load_uri(view_, (std::string(page_origin) + "/" + page).c_str());
+}
+
+void MainWindow::end_page_process() {
+  if (closed_) return;
+  // WebKit ends the process with SIGKILL, which ends a stopped one too; but one stopped before it had
+  // finished starting has not told WebKit its pid yet, and killing it then makes WebKit end the program.
+  // Woken up instead, it finishes starting and finds its page gone. The window has one page, so every web
+  // process of the program is that page's; those of now only: the call may start the page's next one.
+  const auto processes = descendants_named("/proc", ::getpid(), web_process_name);
+  webkit_web_view_terminate_web_process(view_);
+  for (pid_t process : processes) ::kill(process, SIGCONT);
 }
 
 bool MainWindow::shows_our_page() const { return !closed_ && is_page_address(webkit_web_view_get_uri(view_)); }
@@ -164,6 +180,12 @@ void MainWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpo
 void MainWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
   auto* self = static_cast<MainWindow*>(data);
   if (self->callbacks_.on_process_ended) self->callbacks_.on_process_ended(reason);
+}
+
+void MainWindow::on_responsiveness_changed(WebKitWebView* view, GParamSpec*, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  if (self->callbacks_.on_responsiveness)
+    self->callbacks_.on_responsiveness(webkit_web_view_get_is_web_process_responsive(view));
 }
 
 gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {

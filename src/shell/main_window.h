@@ -21,6 +21,9 @@ struct MainWindowCallbacks {
   /// The page's web process has ended (crashed, out of memory, or ended by a call); the view then shows
   /// nothing live until a page is loaded again.
   std::function<void(WebKitWebProcessTerminationReason)> on_process_ended;
+  /// WebKit's report of whether the page's web process answers (it says "no" some seconds after a message
+  /// went unanswered, "yes" when the process answers again).
+  std::function<void(bool responsive)> on_responsiveness;
 };
 
 class MainWindow {
@@ -40,6 +43,8 @@ class MainWindow {
   void show_and_load(const std::string& page);
   /// Loads the page (a file of the embedded page) into the view, afresh.
   void load_page(const std::string& page);
+  /// Ends the page's web process (stuck or not); the view then reports its end as ended by a call.
+  void end_page_process();
 
   /// Sends a notification to the page (kind: host event or drag-and-drop), if our page is shown.
   void send_to_page(std::string_view kind, std::string_view name, const std::string& payload_json);
@@ -66,6 +71,7 @@ class MainWindow {
   static gboolean on_user_message(WebKitWebView*, WebKitUserMessage*, gpointer);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer);
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer);
+  static void on_responsiveness_changed(WebKitWebView*, GParamSpec*, gpointer);
   static gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer);
   static void on_drag_data_received(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint, gpointer);
   static gboolean on_drag_drop(GtkWidget*, GdkDragContext*, gint, gint, guint, gpointer);

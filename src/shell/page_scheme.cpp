@@ -1,6 +1,6 @@
 #include "shell/page_scheme.h"
 
-#include "host/page_policy.h"
+#include "page/page_policy.h"
 #include "shell/app_context.h"
 #include "shell/scheme_response.h"
 

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <string_view>
 
-#include "host/page_restarts.h"
 #include "host/startup.h"
+#include "page/page_restarts.h"
 
 namespace zephlora::shell {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-// A web process that ends before it has finished starting (or cannot be started at all): WebKit then
-// ends the program itself with a fatal GLib error, which GLib turns into a trap and a core dump. Caught
-// here, it ends the program as start-up's other failures do: "Run zephlora: The page's web process could
-// not start: <WebKit's message>" on standard error and exit code 101.
+// A web or network process that ends before it has finished starting (or cannot be started at all):
+// WebKit then ends the program itself with a fatal GLib error, which GLib turns into a trap and a core
+// dump. Caught here, it ends the program as start-up's other failures do: "Run zephlora: The page's web or
+// network process could not start: <WebKit's message>" on standard error and exit code 101.
 
 namespace zephlora::shell {
 

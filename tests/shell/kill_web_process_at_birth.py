@@ -1,10 +1,11 @@
 """Kills each web process of the program the moment it shows in /proc, most often before it has
 finished starting.
 
-Usage: kill_web_process_at_birth.py <program's pid> <seconds>
+Usage: kill_web_process_at_birth.py <program's pid> <seconds> [<process name>]
 Watches the program's descendants in /proc without pause for its web processes (WebKit may start them
 inside a sandbox) and kills each at once, the page's reloaded one too, until the program has ended: then
-exits 0, or 1 when it still runs after the time given (or no web process ever showed).
+exits 0, or 1 when it still runs after the time given (or no web process ever showed). With a process
+name ("WebKitNetworkProcess", say), kills the processes of that name instead.
 """
 
 import os
@@ -51,21 +52,27 @@ def has_ended(pid):
         return True
 
 
-def is_web_process(pid):
+def process_name(pid):
+    """The kernel's name of the process (empty when it has gone)."""
     try:
         with open(f"/proc/{pid}/comm", "rb") as comm:
-            return comm.read().rstrip(b"\n") == WEB_PROCESS_NAME
+            return comm.read().rstrip(b"\n")
     except OSError:
-        return False
+        return b""
+
+
+def is_web_process(pid):
+    return process_name(pid) == WEB_PROCESS_NAME
 
 
 def main():
     program = int(sys.argv[1])
     deadline = time.monotonic() + float(sys.argv[2])
+    name = sys.argv[3].encode()[:15] if len(sys.argv) > 3 else WEB_PROCESS_NAME
     killed = set()
     while time.monotonic() < deadline:
         for pid in descendants_of(program):
-            if pid not in killed and is_web_process(pid):
+            if pid not in killed and process_name(pid) == name:
                 try:
                     os.kill(pid, signal.SIGKILL)
                 except ProcessLookupError:

@@ -9,6 +9,7 @@ program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/tests/support/own_desktop.sh"
 source "$root/tests/support/data_folder.sh"
+source "$root/tests/support/program_waits.sh"
 cd "$root"
 
 reload_line="The page's web process crashed: loading the page again"
@@ -23,15 +24,6 @@ fail() {
 start() {
   ZEPHLORA_DATA="$work/data" "$program" 2> "$work/stderr" &
   pid=$!
-}
-# Polls every tenth of a second, for at most two minutes, until the command succeeds.
-await() {
-  for _ in $(seq 1 1200); do
-    "$@" && return 0
-    kill -0 "$pid" 2> /dev/null || return 1
-    sleep 0.1
-  done
-  return 1
 }
 # True when the process descends from the program (WebKit may start its web process inside a sandbox).
 descends_from_program() {
@@ -54,21 +46,6 @@ web_process_other_than() {
 has_web_process_other_than() { [ -n "$(web_process_other_than "${1:-}")" ]; }
 reload_lines() { grep -cxF "$reload_line" "$work/stderr" || true; }
 reloaded() { [ "$(reload_lines)" -ge 1 ]; }
-# Sets $status to the program's exit status once it has ended by itself (within two minutes), else to
-# "still running".
-await_exit() {
-  for _ in $(seq 1 1200); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2> /dev/null; then
-    status="still running"
-    return 0
-  fi
-  status=0
-  wait "$pid" || status=$?
-  pid=""
-}
 
 # 1. Killed once: the page comes back, live, and its close button ends the program with 0.
 start

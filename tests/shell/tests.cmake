@@ -60,3 +60,14 @@ set_tests_properties(shell.no_display PROPERTIES TIMEOUT 900 LABELS unit)
 add_test(NAME shell.web_process_dies_at_birth
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/web_process_birth_test.sh $<TARGET_FILE:zephlora>)
 set_tests_properties(shell.web_process_dies_at_birth PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)
+# The page's web process stops answering (at birth, while the page loads, once it is shown): the program's
+# own dialog shows; "Reload" brings a live page, "Quit" and the window manager's close end the program with
+# none of its WebKit processes left, a page that answers again takes the dialog away. Runs in a desktop of
+# its own (tests/support/own_desktop.sh).
+add_test(NAME shell.page_stops_answering
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/page_silent_test.sh $<TARGET_FILE:zephlora>)
+set_tests_properties(shell.page_stops_answering PROPERTIES TIMEOUT 1800 RESOURCE_LOCK own_desktop LABELS desktop)
+# WebKit's network process dies at birth: the fatal exit 101 with a line that does not blame the web process.
+add_test(NAME shell.network_process_dies_at_birth
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/network_process_birth_test.sh $<TARGET_FILE:zephlora>)
+set_tests_properties(shell.network_process_dies_at_birth PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)

@@ -15,7 +15,7 @@ source "$root/tests/support/own_desktop.sh"
 source "$root/tests/support/data_folder.sh"
 cd "$root"
 
-start_line="Run zephlora: The page's web process could not start: "
+start_line="Run zephlora: The page's web or network process could not start: "
 give_up_line="Run zephlora: The page's web process crashed again before the reloaded page had run for a minute"
 
 at_birth=0

@@ -10,9 +10,11 @@
 
 namespace zephlora {
 
-/// The cause of the fatal "Run zephlora" exit when the page's web process ends before it has finished
-/// starting, or cannot be started; WebKit's own message follows it after a colon and a blank.
-inline constexpr std::string_view page_start_failure_cause = "The page's web process could not start";
+/// The cause of the fatal "Run zephlora" exit when one of the page's processes ends before it has finished
+/// starting, or cannot be started; WebKit's own message follows it after a colon and a blank. WebKit ends the
+/// program with the same message whether the process was the page's web process or its network process, so
+/// the line names both.
+inline constexpr std::string_view page_start_failure_cause = "The page's web or network process could not start";
 
 /// Why the page's web process ended, as the web view reports it.
 enum class PageEnd { crashed, out_of_memory, ended };

@@ -1,4 +1,4 @@
-#include "host/page_policy.h"
+#include "page/page_policy.h"
 
 #include <gtest/gtest.h>
 

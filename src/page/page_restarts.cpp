@@ -1,4 +1,4 @@
-#include "host/page_restarts.h"
+#include "page/page_restarts.h"
 
 #include <string_view>
 
