@@ -1,12 +1,12 @@
-// Sets the page up against the real shell, worker and timers. The interface script imports this module
-// after the bridge and before it mounts the views.
-import { artProgress, listArt, prepareArt } from "../art/art";
-import type { DecoderWorker } from "../library/decodeReplay";
-import type { AppApi } from "./appApi";
-import { callHost, shellApi } from "./bridge";
-import { sharer } from "../sharing/sharer";
-import { createPage } from "./page";
-import { changeBus, notifyChanged, state } from "./state";
+// Start-up, step 1 of 3: the page wired to the real shell, worker and timers. The interface script
+// imports this module after the bridge and before it mounts the views.
+import { artProgress, listArt, prepareArt } from "../../art/art";
+import type { DecoderWorker } from "../../library/decodeReplay";
+import type { AppApi } from "../appApi";
+import { callHost, shellApi } from "../bridge";
+import { sharer } from "../../sharing/sharer";
+import { createPage } from "./assemblePage";
+import { changeBus, notifyChanged, state } from "../state";
 
 const page = createPage({
   callHost,
