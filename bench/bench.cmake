@@ -5,7 +5,7 @@
 # BENCH_SOURCE_DIR.
 function(shell_bench name)
   add_executable(${name} ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${ARGN})
-  target_link_libraries(${name} PRIVATE zephlora_shell)
+  target_link_libraries(${name} PRIVATE zephlora_shell zephlora_core)
   target_compile_definitions(${name} PRIVATE BENCH_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions"
                                              BENCH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} zephlora-bridge)

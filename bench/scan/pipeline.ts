@@ -2,6 +2,7 @@
 // worker) over a host call of the benchmark's choice, with the time of reads and decodes kept apart, and
 // the decoder's own buildGame over the same bytes as the baseline.
 import { createDecodeReplay, type DecoderWorker } from "../../web/library/decodeReplay";
+import { standInCall } from "../../web/host/testing/standInCall";
 import { createReplayLibrary } from "../../web/library/replayLibrary";
 import type { GameRecord } from "../../web/worker/gameRecord";
 import { timeBuildGame } from "./baseline";
@@ -37,12 +38,12 @@ export function createScanBench(callHost: CallHost) {
   const decodeReplay = createDecodeReplay(new Worker("worker.js") as DecoderWorker);
   const cells = { games: [] as GameRecord[], loadingCount: 0, appConfig: undefined };
   const library = createReplayLibrary({
-    callHost: async (command, args) => {
+    callHost: standInCall(async (command, args) => {
       if (command !== "read_replay") return callHost(command, args);
       const read = await timed(() => callHost(command, args));
       spent.readMs += read.ms;
       return read.result;
-    },
+    }),
     decodeReplay: async (bytes) => {
       const start = performance.now();
       try {

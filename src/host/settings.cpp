@@ -36,6 +36,23 @@ bool is_accepted_zoom(const nlohmann::json& zoom) {
   return std::ranges::find(zoom_steps, zoom.get<std::uint64_t>()) != zoom_steps.end();
 }
 
+nlohmann::json repair_zoom(const nlohmann::json& zoom, const SettingsFolderFacts&) {
+  return is_accepted_zoom(zoom) ? zoom : nlohmann::json(default_zoom);
+}
+
+// Sharing turned on without the marker of the player's answer asks the question again.
+nlohmann::json repair_share_replays(const nlohmann::json& share, const SettingsFolderFacts& facts) {
+  if (share == true && !facts.consent_marker_present) return nullptr;
+  return share;
+}
+
+constexpr Setting settings_table[] = {
+    {"Images", [] { return nlohmann::json(""); }, nullptr, true},
+    {"Language", [] { return nlohmann::json("system"); }, nullptr, true},
+    {"ShareReplays", [] { return nlohmann::json(nullptr); }, repair_share_replays, true},
+    {"Zoom", [] { return nlohmann::json(default_zoom); }, repair_zoom, true},
+};
+
 bool consent_marker_exists(const std::filesystem::path& data_dir) {
   std::error_code error;
   (void)std::filesystem::status(data_dir / consent_marker_name, error);
@@ -44,12 +61,11 @@ bool consent_marker_exists(const std::filesystem::path& data_dir) {
 
 }  // namespace
 
+std::span<const Setting> known_settings() { return settings_table; }
+
 nlohmann::json default_settings() {
   nlohmann::json settings = nlohmann::json::object();
-  settings["Images"] = "";
-  settings["Language"] = "system";
-  settings["ShareReplays"] = nullptr;
-  settings["Zoom"] = default_zoom;
+  for (const Setting& setting : settings_table) settings[std::string(setting.key)] = setting.default_value();
   return settings;
 }
 
@@ -63,8 +79,12 @@ nlohmann::json settings_from_text(std::optional<std::string_view> text, bool con
     }
   }
 
-  if (!is_accepted_zoom(settings["Zoom"])) settings["Zoom"] = default_zoom;
-  if (settings["ShareReplays"] == true && !consent_marker_present) settings["ShareReplays"] = nullptr;
+  const SettingsFolderFacts facts{.consent_marker_present = consent_marker_present};
+  for (const Setting& setting : settings_table) {
+    if (!setting.repair) continue;
+    nlohmann::json& value = settings[std::string(setting.key)];
+    value = setting.repair(value, facts);
+  }
   return settings;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,24 @@ namespace zephlora {
 inline constexpr std::string_view settings_file_name = "settings.json";
 inline constexpr std::string_view consent_marker_name = "tauri-sharing-consent";
 
-/// Images "", Language "system", ShareReplays null, Zoom 100.
+/// What start-up knows beside "settings.json" when it repairs a value.
+struct SettingsFolderFacts {
+  bool consent_marker_present = false;
+};
+
+/// One known setting: its key, its value when the file gives none, what start-up keeps of a value read
+/// (none: the value as read) and whether `configure` sets it.
+struct Setting {
+  std::string_view key;
+  nlohmann::json (*default_value)();
+  nlohmann::json (*repair)(const nlohmann::json& value, const SettingsFolderFacts& facts);
+  bool configurable;
+};
+
+/// Every known setting, keys ascending.
+std::span<const Setting> known_settings();
+
+/// Each known key with its default.
 nlohmann::json default_settings();
 
 /// The settings that a "settings.json" holding `text` gives (none: missing or unreadable), with Zoom and

@@ -1,7 +1,6 @@
 #include "host/settings_commands.h"
 
-#include <array>
-#include <string_view>
+#include <string>
 
 #include "base/utf8_lossy.h"
 #include "commands/arguments.h"
@@ -12,8 +11,6 @@
 namespace zephlora {
 
 namespace {
-
-constexpr std::array<std::string_view, 4> configurable_keys = {"Language", "Zoom", "ShareReplays", "Images"};
 
 bool sharing_turned_on(const nlohmann::json& settings) {
   if (!settings.is_object()) return false;
@@ -39,9 +36,10 @@ Status configure_settings(Store& store, const nlohmann::json& value) {
   nlohmann::json working = store.settings;
 
   if (value.is_object()) {
-    for (std::string_view key : configurable_keys) {
-      auto member = value.find(key);
-      if (member != value.end()) working[std::string(key)] = *member;
+    for (const Setting& setting : known_settings()) {
+      if (!setting.configurable) continue;
+      auto member = value.find(setting.key);
+      if (member != value.end()) working[std::string(setting.key)] = *member;
     }
     auto share = value.find("ShareReplays");
     if (share != value.end() && share->is_boolean()) {

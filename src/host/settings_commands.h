@@ -13,9 +13,9 @@ namespace zephlora {
 /// name that is not UTF-8 is given with U+FFFD in place of each ill-formed part.
 nlohmann::json host_config(Store& store);
 
-/// Sets the known keys of `value` (when it is an object) over the settings and writes the consent
-/// marker (when `value` sets ShareReplays to a boolean) and "settings.json"; holds the settings lock
-/// throughout. Memory changes only after both writes succeeded.
+/// Sets the members of `value` (when it is an object) that `configure` may set (`known_settings`) over
+/// the settings and writes the consent marker (when `value` sets ShareReplays to a boolean) and
+/// "settings.json"; holds the settings lock throughout. Memory changes only after both writes succeeded.
 Status configure_settings(Store& store, const nlohmann::json& value);
 
 Reply config_command(CommandContext& context, const Request& request);

@@ -4,7 +4,7 @@ embed_page(shell_test_page ${CMAKE_CURRENT_LIST_DIR}/page SHELL_TEST_PAGE_C
   FILES index.html test.js frame.html frame.js)
 
 add_executable(shell_bridge_test ${CMAKE_CURRENT_LIST_DIR}/bridge_test.cpp ${SHELL_TEST_PAGE_C})
-target_link_libraries(shell_bridge_test PRIVATE zephlora_shell)
+target_link_libraries(shell_bridge_test PRIVATE zephlora_shell zephlora_core)
 target_compile_definitions(shell_bridge_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
 add_dependencies(shell_bridge_test zephlora-bridge)
 add_test(NAME shell.bridge COMMAND shell_bridge_test)
@@ -29,7 +29,7 @@ embed_page(responsive_test_page ${CMAKE_CURRENT_LIST_DIR}/responsive_page RESPON
 add_executable(shell_responsive_test ${CMAKE_CURRENT_LIST_DIR}/responsive_test.cpp
                ${CMAKE_CURRENT_LIST_DIR}/window_manager_round_trip.cpp ${RESPONSIVE_TEST_PAGE_C})
 find_package(X11 REQUIRED)
-target_link_libraries(shell_responsive_test PRIVATE zephlora_shell X11::X11)
+target_link_libraries(shell_responsive_test PRIVATE zephlora_shell zephlora_core X11::X11)
 target_compile_definitions(shell_responsive_test PRIVATE ZEPHLORA_EXTENSION_DIR="${CMAKE_BINARY_DIR}/web-extensions")
 add_dependencies(shell_responsive_test zephlora-bridge)
 foreach(scenario link pool art)

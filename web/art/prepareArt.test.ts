@@ -1,9 +1,10 @@
 import { describe, expect, it, vi } from "vitest";
-import { runStartup } from "../host/startup";
+import { runStartup } from "../host/startup/startupSequence";
 import { initialState, type BridgeState } from "../host/state";
 import type { HostConfig } from "../host/types";
 import type { ArtIndex } from "./artIndex";
 import { createArtPreparation, type ArtPreparationDeps } from "./prepareArt";
+import { standInCall } from "../host/testing/standInCall";
 
 interface Pending {
   resolve: (value: unknown) => void;
@@ -45,7 +46,7 @@ function harness(images = "", { holdListings = false } = {}) {
     paths: Object.fromEntries(paths.map((p) => [p, p])),
     editions: {},
   });
-  const art = createArtPreparation({ callHost, state, notifyChanged, matchArtFiles, log });
+  const art = createArtPreparation({ callHost: standInCall(callHost), state, notifyChanged, matchArtFiles, log });
   return {
     art,
     state,
@@ -271,7 +272,7 @@ describe("prepareArt", () => {
       return t.callHost(command);
     };
     const startup = runStartup({
-      callHost,
+      callHost: standInCall(callHost),
       state: t.state as BridgeState,
       listen: async () => {},
       onDragDrop: async () => {},

@@ -3,9 +3,10 @@
 import type { ShellEvent } from "../host/shellApi";
 import type { BridgeState } from "../host/state";
 import type { ArtIndex } from "./artIndex";
+import type { CallHost } from "../host/hostCommands";
 
 export interface ArtPreparationDeps {
-  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  callHost: CallHost;
   state: Pick<BridgeState, "appConfig" | "artIndex" | "artStatus" | "downloadMB">;
   notifyChanged: () => void;
   matchArtFiles: (paths: string[]) => ArtIndex;
@@ -69,7 +70,7 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
 
   async function listArt(): Promise<boolean> {
     const listing = ++started;
-    const paths = (await callHost("art_files")) as string[];
+    const paths = await callHost("art_files");
     if (listing !== started) return false;
     state.artIndex = deps.matchArtFiles(paths);
     return true;

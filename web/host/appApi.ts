@@ -1,7 +1,8 @@
 // The facade through which the views reach the host and the page's state, and the snapshot it returns.
 import type { GameRecord } from "../worker/gameRecord";
 import type { BridgeState } from "./state";
-import type { HostConfig, UserSettings } from "./types";
+import type { UserSettings } from "./types";
+import type { CallHost } from "./hostCommands";
 
 /** A fresh snapshot of everything the views draw from; `state` builds a new one at every call. */
 export interface AppState {
@@ -58,7 +59,7 @@ export interface AppApi {
 /** What the facade is built from: the host call, the page's cells and the operations of the scan and art. */
 export interface AppApiDeps {
   startup: Promise<void>;
-  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  callHost: CallHost;
   toAssetUrl: (path: string) => string;
   state: BridgeState;
   changeBus: EventTarget;
@@ -100,7 +101,7 @@ export function createAppApi(deps: AppApiDeps): AppApi {
     async folder() {
       const chosen = await callHost("choose_folder", { images: false });
       if (chosen === null) return;
-      cells.appConfig = (await callHost("config")) as HostConfig;
+      cells.appConfig = await callHost("config");
       await deps.refreshReplays();
       deps.notifyChanged();
     },
@@ -110,7 +111,7 @@ export function createAppApi(deps: AppApiDeps): AppApi {
     async images() {
       const chosen = await callHost("choose_folder", { images: true });
       if (chosen === null) return;
-      await deps.applySettings({ Images: chosen as string });
+      await deps.applySettings({ Images: chosen });
     },
     settings(patch) {
       return deps.applySettings(patch);

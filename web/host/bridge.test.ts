@@ -31,14 +31,14 @@ describe("callHost", () => {
   it("resolves a raw reply with the byte buffer itself, not JSON", async () => {
     const bytes = new Uint8Array([0x92, 0x01, 0xff]).buffer;
     const { callHost } = await loadBridge(async () => bytes);
-    const reply = await callHost<ArrayBuffer>("read_replay", { path: "/r/a.reply" });
+    const reply = await callHost("read_replay", { path: "/r/a.reply" });
     expect(reply).toBe(bytes);
     expect([...new Uint8Array(reply)]).toEqual([0x92, 0x01, 0xff]);
   });
 
   it("rejects with the host's failure text unchanged", async () => {
     const { callHost } = await loadBridge(() => Promise.reject("Command Link not found"));
-    await expect(callHost("Link")).rejects.toBe("Command Link not found");
+    await expect(callHost("link", { name: "website" })).rejects.toBe("Command Link not found");
   });
 
   it("sends each request at once, without waiting for earlier replies", async () => {

@@ -4,6 +4,7 @@ import type { SettingsPatch } from "./appApi";
 import { createApplySettings } from "./settings";
 import type { BridgeState } from "./state";
 import type { HostConfig } from "./types";
+import { standInCall } from "./testing/standInCall";
 
 const saved: HostConfig = { folder: "/r", settings: { Images: "", Language: "en", ShareReplays: true, Zoom: 100 } };
 
@@ -15,10 +16,10 @@ function setUp() {
   host.answers.set("zoom", () => null);
   const state = { appConfig: saved } as BridgeState;
   const applySettings = createApplySettings({
-    callHost: async (command, args) => {
+    callHost: standInCall(async (command, args) => {
       steps.push(args === undefined ? command : `${command} ${JSON.stringify(args)}`);
-      return host.callHost(command, args);
-    },
+      return host.answer(command, args);
+    }),
     state,
     pauseSharing: () => steps.push("pause"),
     notifyChanged: () => steps.push("changed"),

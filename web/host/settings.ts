@@ -1,10 +1,10 @@
 // The one path by which a settings change is saved, then applied.
-import type { HostConfig } from "./types";
 import type { SettingsPatch } from "./appApi";
 import type { BridgeState } from "./state";
+import type { CallHost } from "./hostCommands";
 
 export interface ApplySettingsDeps {
-  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  callHost: CallHost;
   state: BridgeState;
   /** stops a running sharing pass */
   pauseSharing: () => void;
@@ -19,7 +19,7 @@ export interface ApplySettingsDeps {
 export function createApplySettings(deps: ApplySettingsDeps): (patch: SettingsPatch) => Promise<void> {
   return async (patch) => {
     await deps.callHost("configure", { value: patch });
-    deps.state.appConfig = (await deps.callHost("config")) as HostConfig;
+    deps.state.appConfig = await deps.callHost("config");
     if (patch.Zoom !== undefined && patch.Zoom !== 0 && patch.Zoom !== null) {
       await deps.callHost("zoom", { value: patch.Zoom });
     }

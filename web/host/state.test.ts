@@ -1,41 +1,54 @@
-import { describe, expect, it } from "vitest";
-import { changeBus, notifyChanged, state } from "./state";
+import { describe, expect, it, vi } from "vitest";
+import { createAppApi } from "./appApi";
+import { changeBus, initialState, notifyChanged, state } from "./state";
+import { standInCall } from "./testing/standInCall";
+
+describe("the page's state", () => {
+  it("starts with no configuration, no matches, no art and nothing loading", () => {
+    expect(state).toEqual({
+      appConfig: undefined,
+      games: [],
+      artIndex: { paths: {}, editions: {} },
+      artStatus: "load",
+      downloadMB: 0,
+      loadingCount: 0,
+    });
+  });
+
+  it("gives cells of their own to each caller, sharing nothing with another", () => {
+    const first = initialState();
+    const second = initialState();
+    first.games.push({} as never);
+    first.artIndex.paths.c1 = "/a.png";
+    first.artIndex.editions.c2 = "c1";
+    expect(second).toEqual(initialState());
+    expect(state.games).toEqual([]);
+  });
+});
 
 describe("notifyChanged", () => {
-  it("does nothing without a subscriber", () => {
-    expect(() => notifyChanged()).not.toThrow();
-  });
-
-  it("runs every subscriber in order of subscription before it returns", () => {
+  it("reaches the views subscribed through the facade, once each, before it returns", () => {
+    const appApi = createAppApi({
+      startup: Promise.resolve(),
+      callHost: standInCall(async () => null),
+      toAssetUrl: (path) => path,
+      state,
+      changeBus,
+      notifyChanged,
+      applySettings: async () => {},
+      refreshReplays: async () => {},
+      importReplays: async () => {},
+      locale: () => "en",
+    });
     const calls: string[] = [];
-    const first = () => calls.push("first");
-    const second = (event: Event) => calls.push(`second:${event.type}`);
-    changeBus.addEventListener("changed", first);
-    changeBus.addEventListener("changed", second);
+    const first = vi.fn(() => calls.push("first"));
+    const endFirst = appApi.changed(first);
+    const endSecond = appApi.changed(() => calls.push("second"));
     notifyChanged();
-    expect(calls).toEqual(["first", "second:changed"]);
-    changeBus.removeEventListener("changed", first);
-    changeBus.removeEventListener("changed", second);
-  });
-
-  it("lets a subscriber read what was written before the notification", () => {
-    let seen = -1;
-    const read = () => (seen = state.loadingCount);
-    changeBus.addEventListener("changed", read);
-    state.loadingCount += 1;
+    expect(calls).toEqual(["first", "second"]);
+    endFirst();
+    endSecond();
     notifyChanged();
-    changeBus.removeEventListener("changed", read);
-    state.loadingCount -= 1;
-    expect(seen).toBe(1);
-  });
-
-  it("no longer reaches a removed subscriber", () => {
-    let count = 0;
-    const counter = () => count++;
-    changeBus.addEventListener("changed", counter);
-    notifyChanged();
-    changeBus.removeEventListener("changed", counter);
-    notifyChanged();
-    expect(count).toBe(1);
+    expect(calls).toEqual(["first", "second"]);
   });
 });

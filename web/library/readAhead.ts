@@ -1,6 +1,7 @@
 // Reads the next replay file while the current one is decoded, so that the host's read and the worker's
 // decode overlap. Holds at most one read ahead; a scan makes its own and drops it at the end.
-import type { ReadReplay } from "./replayLibrary";
+/** Reads one replay file whole. */
+export type ReadReplay = (path: string) => Promise<ArrayBuffer>;
 
 export interface ReadAhead {
   /** The bytes of `path`: the read started ahead for it, else a read started now. */

@@ -1,14 +1,13 @@
 // The replay library of the page: scans queued one after another, the loading indicator, refresh and import.
 import type { GameRecord } from "../worker/gameRecord";
 import type { HostConfig } from "../host/types";
-import { createReadAhead } from "./readAhead";
-import { ReplayScanCache, type ReplayInventory } from "./scanCache";
-
-export type ReadReplay = (path: string) => Promise<ArrayBuffer>;
+import { createReadAhead, type ReadReplay } from "./readAhead";
+import { ReplayScanCache } from "./scanCache";
+import type { CallHost } from "../host/hostCommands";
 
 /** What the library is built from: the host call, the decoder, the page's cells and the sharing client. */
 export interface ReplayLibraryDeps {
-  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  callHost: CallHost;
   decodeReplay: (bytes: ArrayBuffer) => Promise<GameRecord>;
   cells: {
     games: GameRecord[];
@@ -36,7 +35,7 @@ export function createReplayLibrary(deps: ReplayLibraryDeps): ReplayLibrary {
   const scanCache = deps.scanCache ?? new ReplayScanCache();
   let scanChain: Promise<void> = Promise.resolve();
 
-  const readReplay: ReadReplay = (path) => callHost("read_replay", { path }) as Promise<ArrayBuffer>;
+  const readReplay: ReadReplay = (path) => callHost("read_replay", { path });
 
   function beginLoading(): () => void {
     cells.loadingCount += 1;
@@ -53,7 +52,7 @@ export function createReplayLibrary(deps: ReplayLibraryDeps): ReplayLibrary {
   async function scanReplays(): Promise<void> {
     let endLoading: (() => void) | undefined;
     try {
-      const inventory = (await callHost("inventory")) as ReplayInventory;
+      const inventory = await callHost("inventory");
       const reads = createReadAhead(readReplay);
       const { sorted, sources } = await scanCache.scan(inventory, async (path, next) => {
         endLoading ??= beginLoading();

@@ -5,6 +5,7 @@ import { replayHash } from "../worker/replayHash";
 import { gzip } from "./replayBytes";
 import { ReplaySharer } from "./replaySharer";
 import { startStandInService, type StandInService } from "./testing/standInService";
+import { standInCall } from "../host/testing/standInCall";
 
 const start = 1_800_000_000_000;
 
@@ -29,14 +30,16 @@ class FakeHost {
   stored: string | null = null;
   failure: string | undefined;
   offered: (string | null)[] = [];
-  access = keyAccessThrough(async (command, args) => {
-    expect(command).toBe("sharing_key");
-    const newKey = args?.newKey as string | null;
-    this.offered.push(newKey);
-    if (this.failure !== undefined) throw this.failure;
-    if (this.stored === null && newKey !== null) this.stored = newKey;
-    return this.stored;
-  });
+  access = keyAccessThrough(
+    standInCall(async (command, args) => {
+      expect(command).toBe("sharing_key");
+      const newKey = args?.newKey as string | null;
+      this.offered.push(newKey);
+      if (this.failure !== undefined) throw this.failure;
+      if (this.stored === null && newKey !== null) this.stored = newKey;
+      return this.stored;
+    }),
+  );
 }
 
 class MemoryStorage {

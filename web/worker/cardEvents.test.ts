@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { action, actionRecords, encodeReplay, header, record, type Plain } from "../../tests/fixtures/replays";
-import { extractCardEvents, type CardEvent } from "./cardEvents";
+import type { CardEvent } from "./cardEvent";
+import { extractCardEvents } from "./cardEvents";
 import { aggregateCardStats } from "./cardStats";
 import { cardIdTable } from "./cardTables";
 import { decodeMessagePack, type Value } from "./messagePack";

@@ -1,22 +1,12 @@
 // The card-event engine: one walk over the replay's actions with a stack of scopes (announced cards, played
 // cards, attacks, effects) that tells which card and which player each token move and card move belongs to.
+import type { CardEvent } from "./cardEvent";
 import type { CardStatRow } from "./gameRecord";
 import { aggregateCardStats } from "./cardStats";
-import { above0, equal, field, idText, isMap, isSet, listField, lookup, valueKey, type Field } from "./fields";
+import { above0, equal, field, idText, isMap, isSet, listField, valueKey, type Field } from "./fields";
+import { lookup } from "./ownEntries";
 import type { Value } from "./messagePack";
 import { ScopeStack, type Scope, type ScopeKind } from "./scopeStack";
-
-export interface CardEvent {
-  first: number;
-  last: number;
-  kind: "damage" | "use" | "cover";
-  side: 0 | 1 | null;
-  target: 0 | 1 | null;
-  instance: Field;
-  key: string | null;
-  aura: number;
-  life: number;
-}
 
 const zone = { coverFrom: 258, coverTo: 259, inPlay: 263, life: 513, aura: 514 } as const;
 const attackDamage = 10000;

@@ -1,5 +1,5 @@
 // Sums card events into one statistics row per player side and card key.
-import type { CardEvent } from "./cardEvents";
+import type { CardEvent } from "./cardEvent";
 import type { CardStatRow } from "./gameRecord";
 
 /** Rows [side, key, aura, life, uses, covers], side 0 first, then keys in code-unit order. */

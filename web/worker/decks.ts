@@ -1,6 +1,7 @@
 // The four deck lists of a match: from the card zones, the local player's selected cards and the card
 // snapshot, with a computer opponent's configured deck as the fallback.
-import { equal, field, idText, isSet, listField, lookup, type Field } from "./fields";
+import { equal, field, idText, isSet, listField, type Field } from "./fields";
+import { lookup } from "./ownEntries";
 import type { Value } from "./messagePack";
 
 export const zoneType = { normalDeck: 257, specialCards: 261 } as const;

@@ -3,7 +3,7 @@
 // the worker itself reads replays with the record reader (recordReader.ts), which builds only what the match
 // record reads and is held to this reader, the reference, by the tests and the decoder benchmark. The `Reader`
 // class holds the steps both share.
-import { setEntry } from "./fields";
+import { setEntry } from "./ownEntries";
 import { fieldSizes, heldSizes, Kind, Tag, tagKinds, unsignedAt } from "./messagePackFormat";
 import { decodeUtf8 } from "./utf8";
 

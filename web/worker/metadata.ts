@@ -1,6 +1,7 @@
 // One player's card facts from the card snapshot: main type with sub-type, and cost.
 import type { SideMetadata } from "./gameRecord";
-import { equal, field, setEntry, lookup, type Field } from "./fields";
+import { equal, field, type Field } from "./fields";
+import { lookup, setEntry } from "./ownEntries";
 import type { Value } from "./messagePack";
 
 export function sideMetadata(

@@ -1,14 +1,19 @@
 // The dispatcher: names it does not take, how each kind of command answers, and the program's table of
-// twelve commands.
+// commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <future>
 #include <map>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include "host/command_table.h"
 #include "support/fake_shell_services.h"
+#include "support/temp_folder.h"
 
 namespace zephlora {
 namespace {
@@ -53,20 +58,38 @@ TEST(InvokeHandler, BindingFailureIsTheReplyAndTheBodyDoesNotRun) {
             "invalid args `path` for command `read_replay`: invalid type: integer `5`, expected path string");
 }
 
-TEST(InvokeHandler, TableHoldsOnlyTheTwelveNamesOnceWithTheirKinds) {
-  const std::map<std::string_view, CommandKind> twelve = {
-      {"config", CommandKind::Synchronous},        {"configure", CommandKind::Synchronous},
-      {"link", CommandKind::Asynchronous},         {"inventory", CommandKind::Synchronous},
-      {"read_replay", CommandKind::Synchronous},   {"art_files", CommandKind::Asynchronous},
-      {"sharing_key", CommandKind::Deferred},      {"choose_folder", CommandKind::Asynchronous},
-      {"import_files", CommandKind::Asynchronous}, {"export_image", CommandKind::Asynchronous},
-      {"zoom", CommandKind::Asynchronous},         {"install_art", CommandKind::Asynchronous}};
-  std::map<std::string_view, CommandKind> offered;
-  for (const auto& spec : command_table()) {
-    EXPECT_TRUE(offered.emplace(spec.name, spec.kind).second) << spec.name << " is in the table twice";
-    EXPECT_TRUE(spec.kind == CommandKind::Deferred ? bool(spec.deferred) : bool(spec.body)) << spec.name;
+/// The names of the page's map of host commands (web/host/hostCommands.ts): each entry reads
+/// `<name>: command<`.
+std::set<std::string> names_the_page_calls() {
+  const std::string source = testing::read_file(std::filesystem::path(TEST_SOURCE_DIR) / "web/host/hostCommands.ts");
+  std::set<std::string> names;
+  const std::regex entry(R"(\n  ([a-z_]+): command<)");
+  for (auto match = std::sregex_iterator(source.begin(), source.end(), entry); match != std::sregex_iterator();
+       ++match) {
+    names.insert((*match)[1]);
   }
-  EXPECT_EQ(offered, twelve);  // none missing, none extra, each of its kind
+  return names;
+}
+
+TEST(InvokeHandler, TableHoldsEachCommandThePageCallsOnceWithABodyOfItsKind) {
+  const std::set<std::string> called = names_the_page_calls();
+  ASSERT_TRUE(called.contains("config"));  // the page's map was read at all
+  std::set<std::string> offered;
+  for (const auto& spec : command_table()) {
+    EXPECT_TRUE(offered.insert(std::string(spec.name)).second) << spec.name << " is in the table twice";
+    EXPECT_TRUE(spec.kind == CommandKind::Deferred ? bool(spec.deferred) : bool(spec.body)) << spec.name;
+    EXPECT_TRUE(called.contains(std::string(spec.name))) << spec.name << " is called by no page";
+  }
+}
+
+TEST(InvokeHandler, CommandsThatWaitForThePlayerOrTheNetworkAreNotSynchronous) {
+  // A dialog, the credential store's prompt, a download or another program: none may hold the caller.
+  for (std::string_view name :
+       {"choose_folder", "import_files", "export_image", "sharing_key", "install_art", "link"}) {
+    auto spec = std::ranges::find(command_table(), name, &CommandSpec::name);
+    ASSERT_NE(spec, command_table().end()) << name;
+    EXPECT_NE(spec->kind, CommandKind::Synchronous) << name;
+  }
 }
 
 }  // namespace

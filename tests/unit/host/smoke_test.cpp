@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 
 #include "support/temp_folder.h"
 
@@ -63,12 +64,25 @@ TEST_F(SmokeVerdict, PassReplacesAnEarlierResultWhole) {
   EXPECT_EQ(result_file(), "passed");
 }
 
+/// The value of the script's `const <name> = <JSON>;` line, read back as JSON.
+nlohmann::json constant_of(const std::string& script, const std::string& name) {
+  const std::string opening = "const " + name + " = ";
+  const auto start = script.find(opening);
+  if (start == std::string::npos) return nullptr;
+  const auto value = start + opening.size();
+  return nlohmann::json::parse(script.substr(value, script.find(";\n", value) - value), nullptr, false);
+}
+
 TEST(SmokeScript, CarriesTheWebSiteAndItsHostName) {
-  const auto text = smoke::script("https://zephlora.example.org");
-  EXPECT_TRUE(text.starts_with("(async () => {"));
-  EXPECT_NE(text.find(R"(const WEBSITE = "https://zephlora.example.org";)"), std::string::npos);
-  EXPECT_NE(text.find(R"(const WEBSITE_HOST = "zephlora.example.org";)"), std::string::npos);
-  EXPECT_NE(text.find("native-smoke-finished"), std::string::npos);
+  // An address with a quotation mark, a backslash and a line end stays one string of the script.
+  for (const std::string website : {"https://zephlora.example.org", "https://zeph\"lora.example.org/a\\b\nc"}) {
+    const auto text = smoke::script(website);
+    EXPECT_TRUE(text.starts_with("(async () => {"));
+    EXPECT_EQ(constant_of(text, "WEBSITE"), website);
+    EXPECT_EQ(constant_of(text, "WEBSITE_HOST"), smoke::host_name(website));
+    EXPECT_NE(text.find("native-smoke-finished"), std::string::npos);
+  }
+  EXPECT_EQ(constant_of(smoke::script("https://zephlora.example.org"), "WEBSITE_HOST"), "zephlora.example.org");
 }
 
 TEST(SmokeScript, HostNames) {

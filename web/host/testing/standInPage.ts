@@ -2,7 +2,7 @@
 import { vi } from "vitest";
 import type { DecoderWorker } from "../../library/decodeReplay";
 import { StandInHost } from "../../library/testing/standInHost";
-import { createPage, type PageEnvironment } from "../page";
+import { createPage, type PageEnvironment } from "../startup/assemblePage";
 import type { DragDropPayload, ShellEvent } from "../shellApi";
 import { initialState } from "../state";
 import type { HostConfig } from "../types";

@@ -1,5 +1,7 @@
 // A stand-in host for page tests: a replay folder in memory, answering `inventory` and `read_replay`
 // like the host does, and counting what the page asked for.
+import { standInCall, type UntypedCall } from "../../host/testing/standInCall";
+
 export interface StandInFile {
   stamp: string;
   bytes: Uint8Array;
@@ -23,7 +25,8 @@ export class StandInHost {
     return this.calls.filter((call) => call.command === "read_replay").map((call) => call.args!.path as string);
   }
 
-  callHost = async (command: string, args?: Record<string, unknown>): Promise<unknown> => {
+  /** the host's side of a call, untyped as the host's replies are */
+  answer: UntypedCall = async (command, args) => {
     this.calls.push({ command, args });
     await Promise.resolve();
     const failure = this.failing.get(command);
@@ -41,4 +44,6 @@ export class StandInHost {
     if (command === "import_files") return null;
     throw `Unknown command ${command}`;
   };
+
+  callHost = standInCall(this.answer);
 }

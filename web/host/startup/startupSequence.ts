@@ -1,12 +1,13 @@
-// The page's start-up sequence: configuration, subscriptions, zoom, art, the first scan and the timer.
-import type { HostConfig } from "./types";
-import type { DragDropPayload, ShellEvent } from "./shellApi";
-import type { BridgeState } from "./state";
+// Start-up, step 3 of 3: the sequence run once the page is built: configuration, subscriptions, zoom,
+// art, the first scan and the timer.
+import type { DragDropPayload, ShellEvent } from "../shellApi";
+import type { BridgeState } from "../state";
+import type { CallHost } from "../hostCommands";
 
 export const scanIntervalMs = 5000;
 
 export interface StartupDeps {
-  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  callHost: CallHost;
   state: BridgeState;
   /** subscribes to a host event by name, for the life of the page */
   listen: <T>(event: string, handler: (event: ShellEvent<T>) => void) => unknown;
@@ -31,7 +32,7 @@ export interface StartupDeps {
 export async function runStartup(deps: StartupDeps): Promise<void> {
   const { callHost, log } = deps;
 
-  const config = (await callHost("config")) as HostConfig;
+  const config = await callHost("config");
   deps.state.appConfig = config;
   await deps.listen<number>("art-progress", deps.artProgress);
   await deps.onDragDrop(async (event) => {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { WorkerShim } from "../library/testing/workerShim";
-import { decodeHandler, replayBytes } from "../library/testing/replays";
-import { standInPage } from "./testing/standInPage";
+import { WorkerShim } from "../../library/testing/workerShim";
+import { decodeHandler, replayBytes } from "../../library/testing/replays";
+import { standInPage } from "../testing/standInPage";
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, 10));
 

@@ -1,16 +1,19 @@
-// The page's load order after the bridge, built from what it runs against so tests can give a stand-in host,
-// worker and timer: the scan's cache and decoder worker, the start-up sequence, the zoom keys, the facade.
-import { createDecodeReplay, type DecoderWorker } from "../library/decodeReplay";
-import { createReplayLibrary, type ReadReplay, type ReplayLibrary } from "../library/replayLibrary";
-import { createAppApi, type AppApi, type SettingsPatch } from "./appApi";
-import { createApplySettings } from "./settings";
-import type { ShellApi, ShellEvent } from "./shellApi";
-import { runStartup } from "./startup";
-import type { BridgeState } from "./state";
-import { createZoomKeys } from "./zoomKeys";
+// Start-up, step 2 of 3: the page's parts joined in their load order, from what they run against so tests
+// can give a stand-in host, worker and timer: the scan's cache and decoder worker, the start-up sequence,
+// the zoom keys, the facade.
+import { createDecodeReplay, type DecoderWorker } from "../../library/decodeReplay";
+import type { ReadReplay } from "../../library/readAhead";
+import { createReplayLibrary, type ReplayLibrary } from "../../library/replayLibrary";
+import { createAppApi, type AppApi, type SettingsPatch } from "../appApi";
+import { createApplySettings } from "../settings";
+import type { ShellApi, ShellEvent } from "../shellApi";
+import { runStartup } from "./startupSequence";
+import type { BridgeState } from "../state";
+import { createZoomKeys } from "../zoomKeys";
+import type { CallHost } from "../hostCommands";
 
 export interface PageEnvironment {
-  callHost: (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+  callHost: CallHost;
   shell: Pick<ShellApi, "listen" | "onDragDropEvent" | "toAssetUrl">;
   state: BridgeState;
   changeBus: EventTarget;

@@ -1,0 +1,126 @@
+// The shared run: one job at a time, its outcome given to every call that arrived while it ran.
+#include "threads/shared_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace zephlora {
+namespace {
+
+/// A job that runs until the test releases it, then ends with the outcome it was given.
+class HeldJob {
+ public:
+  explicit HeldJob(Status outcome) : outcome_(std::move(outcome)) {}
+  Status operator()() {
+    std::unique_lock lock(mutex_);
+    ++runs_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return released_; });
+    if (throws_) throw std::runtime_error("fault");
+    return outcome_;
+  }
+  void release(bool throwing = false) {
+    std::lock_guard lock(mutex_);
+    if (released_) return;
+    released_ = true;
+    throws_ = throwing;
+    changed_.notify_all();
+  }
+  void await_start() {
+    std::unique_lock lock(mutex_);
+    ASSERT_TRUE(changed_.wait_for(lock, std::chrono::minutes(2), [&] { return runs_ > 0; }));
+  }
+  int runs() {
+    std::lock_guard lock(mutex_);
+    return runs_;
+  }
+
+ private:
+  Status outcome_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int runs_ = 0;
+  bool released_ = false;
+  bool throws_ = false;
+};
+
+/// Releases the jobs when the test ends, however it ends, so that no call it started is left waiting.
+struct ReleaseAtEnd {
+  std::vector<HeldJob*> jobs;
+  ~ReleaseAtEnd() {
+    for (HeldJob* job : jobs) job->release();
+  }
+};
+
+/// Waits until `callers` calls share the run under way.
+bool await_callers(const SharedRun& run, std::size_t callers) {
+  for (int round = 0; round < 600000; ++round) {
+    if (run.callers() == callers) return true;
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  }
+  return false;
+}
+
+TEST(SharedRun, CallsArrivingDuringARunGetItsOutcomeWithoutRunningTheirOwn) {
+  SharedRun shared("did not run");
+  HeldJob first(Failure{"the download failed"});
+  HeldJob other(success());
+  auto owner = std::async(std::launch::async, [&] { return shared.run(std::ref(first)); });
+  first.await_start();
+  auto joined = std::async(std::launch::async, [&] { return shared.run(std::ref(other)); });
+  auto joined_too = std::async(std::launch::async, [&] { return shared.run(std::ref(other)); });
+  ReleaseAtEnd release_at_end{{&first, &other}};
+  ASSERT_TRUE(await_callers(shared, 3));
+
+  first.release();
+  for (auto* call : {&owner, &joined, &joined_too}) {
+    Status outcome = call->get();
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.failure().text, "the download failed");
+  }
+  EXPECT_EQ(first.runs(), 1);
+  EXPECT_EQ(other.runs(), 0);
+  EXPECT_EQ(shared.callers(), 0u);
+}
+
+TEST(SharedRun, ACallAfterARunEndedRunsItsOwnJob) {
+  SharedRun shared("did not run");
+  int runs = 0;
+  EXPECT_FALSE(shared.run([&]() -> Status {
+    ++runs;
+    return Failure{"first"};
+  }));
+  EXPECT_TRUE(shared.run([&]() -> Status {
+    ++runs;
+    return success();
+  }));
+  EXPECT_EQ(runs, 2);
+}
+
+TEST(SharedRun, ARunEndedByAnExceptionGivesItsCallersTheNotRunTextAndEnds) {
+  SharedRun shared("did not run");
+  HeldJob throwing(success());
+  HeldJob other(success());
+  auto owner = std::async(std::launch::async, [&] { return shared.run(std::ref(throwing)); });
+  throwing.await_start();
+  auto joined = std::async(std::launch::async, [&] { return shared.run(std::ref(other)); });
+  ReleaseAtEnd release_at_end{{&throwing, &other}};
+  ASSERT_TRUE(await_callers(shared, 2));
+
+  throwing.release(/*throwing=*/true);
+  EXPECT_THROW(owner.get(), std::runtime_error);
+  Status outcome = joined.get();
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(outcome.failure().text, "did not run");
+  EXPECT_EQ(other.runs(), 0);
+  EXPECT_TRUE(shared.run([] { return success(); }));  // the next call starts afresh
+}
+
+}  // namespace
+}  // namespace zephlora
