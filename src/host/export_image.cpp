@@ -11,11 +11,11 @@ namespace {
 constexpr std::string_view jpeg_prefix = "data:image/jpeg;base64,";
 
 /// The page's picture as RGBA. Its address says JPEG, so only the JPEG decoder sees the bytes.
-Result<RgbaImage> decode_jpeg_rgba(std::span<const std::uint8_t> jpeg) {
+Result<Picture> decode_jpeg_rgba(std::span<const std::uint8_t> jpeg) {
   if (!looks_like_jpeg(jpeg)) return Failure{std::string(unknown_picture_format_text)};
   auto picture = decode_jpeg(jpeg, JpegLayout::Rgba);
   if (!picture) return Failure{picture_decode_error_text(picture.error())};
-  return RgbaImage{picture->width, picture->height, std::move(picture->pixels)};
+  return picture;
 }
 
 Status copy_to_clipboard(ShellServices& shell, const std::vector<std::uint8_t>& jpeg) {
