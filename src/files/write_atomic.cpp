@@ -77,11 +77,12 @@ Result<AtomicFileWriter> AtomicFileWriter::create_in(const std::filesystem::path
   ZEPHLORA_TRY_AS(absolute, absolute_folder(folder));
   UniqueFd unnamed = unnamed_temporary_file(*absolute);
   UniqueFd fd;
-  ZEPHLORA_TRY_AS(taken, take_temporary_name(*absolute, "", [&](const std::filesystem::path& candidate) -> Status {
-                    ZEPHLORA_TRY_AS(created, create_exclusively(unnamed, candidate));
-                    fd = std::move(*created);
-                    return success();
-                  }));
+  const TakeName create = [&](const std::filesystem::path& candidate) -> Status {
+    ZEPHLORA_TRY_AS(created, create_exclusively(unnamed, candidate));
+    fd = std::move(*created);
+    return success();
+  };
+  ZEPHLORA_TRY_AS(taken, take_temporary_name(*absolute, "", create));
   return AtomicFileWriter(std::move(fd), std::move(*absolute), std::move(*taken));
 }
 
