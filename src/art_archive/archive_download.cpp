@@ -71,8 +71,9 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* conte
     transfer.too_large = true;
     return 0;  // ends the transfer
   }
-  if (int error = write_all(transfer.fd, std::span(reinterpret_cast<const std::uint8_t*>(data), length)); error != 0) {
-    transfer.write_error = error;
+  if (Status written = write_all(transfer.fd, std::span(reinterpret_cast<const std::uint8_t*>(data), length));
+      !written) {
+    transfer.write_error = written.failure().error_number;
     return 0;  // ends the transfer
   }
   transfer.received += length;

@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 
-#include "art_archive/art_errors.h"
 #include "art_archive/temporary_folder_setup.h"
 #include "base/error_text.h"
 #include "files/temporary_name.h"
@@ -33,25 +32,23 @@ LiveFolders& live_folders() {
 /// Makes a new folder in the parent under a name that no sweep takes for a temporary of ours (a temporary
 /// name and ".new").
 Result<std::filesystem::path> make_setup_folder(const std::filesystem::path& parent) {
-  return take_temporary_name(
-      parent, ".new", [](const std::filesystem::path& candidate) { return ::mkdir(candidate.c_str(), 0700) == 0; },
-      art_io_error_to_text);
+  return take_temporary_name(parent, ".new", [](const std::filesystem::path& candidate) -> Status {
+    if (::mkdir(candidate.c_str(), 0700) != 0) return errno_failure(errno, candidate);
+    return success();
+  });
 }
 
-/// Renames a folder to `target` only when no entry has that name (else -1 with EEXIST). Where the file
-/// system cannot refuse to replace, the name is looked up first: only an empty folder made under the same
-/// random name in between could then be replaced.
-int rename_exclusively(const std::filesystem::path& folder, const std::filesystem::path& target) {
-  if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL) return -1;
+/// Renames a folder to `target` only when no entry has that name (else a failure carrying EEXIST). Where
+/// the file system cannot refuse to replace, the name is looked up first: only an empty folder made under
+/// the same random name in between could then be replaced.
+Status rename_exclusively(const std::filesystem::path& folder, const std::filesystem::path& target) {
+  if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return success();
+  if (errno != EINVAL) return errno_failure(errno, target);
   struct stat existing;
-  if (::lstat(target.c_str(), &existing) == 0) {
-    errno = EEXIST;
-    return -1;
-  }
-  if (::rename(folder.c_str(), target.c_str()) == 0) return 0;
-  if (errno == ENOTEMPTY) errno = EEXIST;  // a folder of that name, made in between
-  return -1;
+  if (::lstat(target.c_str(), &existing) == 0) return errno_failure(EEXIST, target);
+  if (::rename(folder.c_str(), target.c_str()) == 0) return success();
+  // ENOTEMPTY: a folder of that name, made in between
+  return errno_failure(errno == ENOTEMPTY ? EEXIST : errno, target);
 }
 
 }  // namespace
@@ -61,8 +58,7 @@ Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& 
 }
 
 Result<TemporaryFolder> TemporaryFolderSetup::create_in(const std::filesystem::path& parent, const Step& step) {
-  auto setup = make_setup_folder(parent);
-  if (!setup) return setup.failure();
+  ZEPHLORA_TRY_AS(setup, make_setup_folder(parent));
   step(*setup);
   // Locked before it takes a name that a sweep (stale_temporaries.h) looks at, so no sweep ever finds it
   // unlocked. Nothing else knows the set-up name, so nothing else holds the lock. Should the folder not
@@ -72,8 +68,7 @@ Result<TemporaryFolder> TemporaryFolderSetup::create_in(const std::filesystem::p
   if (lock.valid()) ::flock(lock.get(), LOCK_EX | LOCK_NB);
   step(*setup);
   auto named = take_temporary_name(
-      parent, "", [&](const std::filesystem::path& candidate) { return rename_exclusively(*setup, candidate) == 0; },
-      art_io_error_to_text);
+      parent, "", [&](const std::filesystem::path& candidate) { return rename_exclusively(*setup, candidate); });
   if (!named) {
     ::rmdir(setup->c_str());
     return named.failure();

@@ -1,11 +1,6 @@
 #include "base/console_line.h"
 
-#include <unistd.h>
-
-#include <cstdint>
-#include <span>
-
-#include "base/write_all.h"
+#include "base/stderr_line.h"
 
 namespace zephlora {
 
@@ -37,10 +32,6 @@ std::string console_line(std::string_view level, std::string_view text) {
   return line;
 }
 
-void write_console_line(std::string_view level, std::string_view text) {
-  const std::string line = console_line(level, text);
-  // Nothing to do when standard error is gone.
-  (void)write_all(STDERR_FILENO, std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
-}
+void write_console_line(std::string_view level, std::string_view text) { write_stderr(console_line(level, text)); }
 
 }  // namespace zephlora

@@ -11,7 +11,7 @@ namespace zephlora {
 /// tab, form feed, U+2028, U+2029) is written as the two characters "\n", so one message is one line.
 std::string console_line(std::string_view level, std::string_view text);
 
-/// Writes `console_line` to standard error in one write.
+/// Writes `console_line` to standard error (write_stderr).
 void write_console_line(std::string_view level, std::string_view text);
 
 }  // namespace zephlora

@@ -75,4 +75,10 @@ std::string errno_at_path_text(int error_number, const std::filesystem::path& pa
   return errno_to_text(error_number) + " at path " + quoted_path(path);
 }
 
+Failure errno_failure(int error_number) { return Failure{errno_to_text(error_number), error_number}; }
+
+Failure errno_failure(int error_number, const std::filesystem::path& path) {
+  return Failure{errno_at_path_text(error_number, path), error_number};
+}
+
 }  // namespace zephlora

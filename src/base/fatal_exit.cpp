@@ -1,9 +1,9 @@
 #include "base/fatal_exit.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/error_text.h"
+#include "base/stderr_line.h"
 
 namespace zephlora {
 
@@ -16,9 +16,7 @@ std::string fatal_text(std::string_view message, std::string_view cause) {
 std::string journal_profile_cause(std::string_view reason) { return quoted_text(reason); }
 
 void write_fatal_line(std::string_view message, std::string_view cause) {
-  const std::string line = fatal_text(message, cause) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  write_stderr(fatal_text(message, cause), "\n");
 }
 
 void fatal_exit(std::string_view message, std::string_view cause) {

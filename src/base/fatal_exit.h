@@ -14,7 +14,7 @@ std::string fatal_text(std::string_view message, std::string_view cause);
 /// The cause of "Open journal profile": the reason in quotation marks, e.g. "\"Missing home directory\"".
 std::string journal_profile_cause(std::string_view reason);
 
-/// Writes fatal_text and a line end to standard error, in one write.
+/// Writes fatal_text and a line end to standard error (write_stderr).
 void write_fatal_line(std::string_view message, std::string_view cause);
 
 /// Writes the fatal line and ends the process with code 101 at once.

@@ -6,9 +6,11 @@
 
 namespace zephlora {
 
-/// A failure carrying the one plain text that reaches the page.
+/// A failure carrying the one plain text that reaches the page, and the errno value behind it when a
+/// system call failed (0 otherwise), for a caller that words the failure itself or tells errors apart.
 struct Failure {
   std::string text;
+  int error_number = 0;
 };
 
 /// The value of a step that has nothing to return.
@@ -41,5 +43,15 @@ class [[nodiscard]] Result {
 using Status = Result<Unit>;
 
 inline Status success() { return Unit{}; }
+
+/// Passes a failure up: evaluates `expression` (a Result or a Status) and, when it failed, returns its
+/// failure from the calling function.
+#define ZEPHLORA_TRY(expression) \
+  if (auto zephlora_tried = (expression); !zephlora_tried) return zephlora_tried.failure()
+
+/// ZEPHLORA_TRY keeping the result as the variable `name` (a Result) for the code that follows.
+#define ZEPHLORA_TRY_AS(name, expression) \
+  auto name = (expression);               \
+  if (!name) return name.failure()
 
 }  // namespace zephlora

@@ -4,18 +4,20 @@
 
 #include <cerrno>
 
+#include "base/error_text.h"
+
 namespace zephlora {
 
-int write_all(int fd, std::span<const std::uint8_t> bytes) {
+Status write_all(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return errno;
+      return errno_failure(errno);
     }
     bytes = bytes.subspan(static_cast<std::size_t>(written));
   }
-  return 0;
+  return success();
 }
 
 }  // namespace zephlora

@@ -74,16 +74,14 @@ Result<const nlohmann::json*> require(const Request& request, std::string_view k
 }  // namespace
 
 Result<std::string> bind_string(const Request& request, std::string_view key) {
-  auto found = require(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, require(request, key));
   const nlohmann::json& value = **found;
   if (!value.is_string()) return wrong_type(request, key, value, wanted_string);
   return value.get<std::string>();
 }
 
 Result<std::optional<std::string>> bind_optional_string(const Request& request, std::string_view key) {
-  auto found = lookup(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, lookup(request, key));
   const nlohmann::json* value = *found;
   if (value == nullptr || value->is_null()) return std::optional<std::string>{};
   if (!value->is_string()) return wrong_type(request, key, *value, wanted_string);
@@ -91,8 +89,7 @@ Result<std::optional<std::string>> bind_optional_string(const Request& request, 
 }
 
 Result<std::filesystem::path> bind_path(const Request& request, std::string_view key) {
-  auto found = require(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, require(request, key));
   const nlohmann::json& value = **found;
   if (!value.is_string()) return wrong_type(request, key, value, wanted_path);
   return std::filesystem::path(value.get<std::string>());
@@ -101,8 +98,7 @@ Result<std::filesystem::path> bind_path(const Request& request, std::string_view
 Result<std::optional<std::vector<std::filesystem::path>>> bind_optional_paths(const Request& request,
                                                                               std::string_view key) {
   using Paths = std::optional<std::vector<std::filesystem::path>>;
-  auto found = lookup(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, lookup(request, key));
   const nlohmann::json* value = *found;
   if (value == nullptr || value->is_null()) return Paths{};
   if (!value->is_array()) return wrong_type(request, key, *value, wanted_sequence);
@@ -116,16 +112,14 @@ Result<std::optional<std::vector<std::filesystem::path>>> bind_optional_paths(co
 }
 
 Result<bool> bind_bool(const Request& request, std::string_view key) {
-  auto found = require(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, require(request, key));
   const nlohmann::json& value = **found;
   if (!value.is_boolean()) return wrong_type(request, key, value, wanted_boolean);
   return value.get<bool>();
 }
 
 Result<std::uint32_t> bind_u32(const Request& request, std::string_view key) {
-  auto found = require(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, require(request, key));
   const nlohmann::json& value = **found;
   constexpr auto maximum = std::numeric_limits<std::uint32_t>::max();
   if (value.is_number_unsigned()) {
@@ -140,8 +134,7 @@ Result<std::uint32_t> bind_u32(const Request& request, std::string_view key) {
 }
 
 Result<nlohmann::json> bind_any(const Request& request, std::string_view key) {
-  auto found = require(request, key);
-  if (!found) return found.failure();
+  ZEPHLORA_TRY_AS(found, require(request, key));
   return **found;
 }
 

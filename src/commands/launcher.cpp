@@ -43,7 +43,7 @@ Started start(const std::vector<std::string>& arguments) {
 Result<int> wait_for(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return Failure{errno_to_text(errno)};
+    if (errno != EINTR) return errno_failure(errno);
   }
   return status;
 }
@@ -81,12 +81,11 @@ Status open_address(std::string_view address, const std::vector<LauncherCommand>
       last_error = started.error;
       continue;
     }
-    auto status = wait_for(started.pid);
-    if (!status) return status.failure();
+    ZEPHLORA_TRY_AS(status, wait_for(started.pid));
     if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return success();
     return Failure{"Launcher " + render_command_line(arguments) + " failed with " + render_status(*status)};
   }
-  return Failure{errno_to_text(last_error)};
+  return errno_failure(last_error);
 }
 
 }  // namespace zephlora

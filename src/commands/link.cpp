@@ -36,10 +36,8 @@ Status open_link(std::string_view name) {
 }  // namespace
 
 Reply link_command(CommandContext&, const Request& request) {
-  auto name = bind_string(request, "name");
-  if (!name) return name.failure();
-  Status opened = open_link(*name);
-  if (!opened) return opened.failure();
+  ZEPHLORA_TRY_AS(name, bind_string(request, "name"));
+  ZEPHLORA_TRY(open_link(*name));
   return nlohmann::json(nullptr);
 }
 

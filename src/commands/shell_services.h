@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "pictures/picture.h"
 
 namespace zephlora {
 
@@ -38,13 +39,6 @@ struct WindowPosition {
 struct WindowSize {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-};
-
-/// A decoded picture as 8-bit RGBA rows, without padding.
-struct RgbaImage {
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-  std::vector<std::uint8_t> pixels;
 };
 
 class ShellServices {
@@ -76,8 +70,8 @@ class ShellServices {
   virtual Result<WindowSize> outer_size() = 0;
   virtual Status set_position(WindowPosition position) = 0;
 
-  /// Puts a picture on the system clipboard.
-  virtual Status set_clipboard_image(const RgbaImage& image) = 0;
+  /// Puts a picture on the system clipboard: RGBA, 4 channels.
+  virtual Status set_clipboard_image(const Picture& picture) = 0;
 };
 
 }  // namespace zephlora

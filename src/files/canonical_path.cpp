@@ -11,9 +11,9 @@ namespace zephlora {
 bool has_nul_byte(const std::filesystem::path& path) { return path.native().find('\0') != std::string::npos; }
 
 Result<std::filesystem::path> canonical_path(const std::filesystem::path& path) {
-  if (has_nul_byte(path)) return Failure{errno_to_text(EINVAL)};
+  if (has_nul_byte(path)) return errno_failure(EINVAL);
   char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return Failure{errno_to_text(errno)};
+  if (resolved == nullptr) return errno_failure(errno);
   std::filesystem::path canonical(resolved);
   std::free(resolved);
   return canonical;

@@ -33,7 +33,7 @@ std::optional<std::vector<std::string>> components_below(const std::filesystem::
 }
 
 Result<UniqueFd> opened_or_failure(int fd) {
-  if (fd < 0) return Failure{errno_to_text(errno)};
+  if (fd < 0) return errno_failure(errno);
   return UniqueFd(fd);
 }
 
@@ -43,7 +43,7 @@ Result<UniqueFd> walk_beneath(int folder, const std::vector<std::string>& parts,
   int at = folder;
   for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
     UniqueFd next(::openat(at, parts[index].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!next.valid()) return Failure{errno_to_text(errno)};
+    if (!next.valid()) return errno_failure(errno);
     current = std::move(next);
     at = current.get();
   }
@@ -54,7 +54,7 @@ Result<UniqueFd> walk_beneath(int folder, const std::vector<std::string>& parts,
 
 Result<UniqueFd> open_beneath(int folder, const std::filesystem::path& relative, int flags, BeneathWay way) {
   const auto parts = components_below(relative);
-  if (!parts) return Failure{errno_to_text(EXDEV)};
+  if (!parts) return errno_failure(EXDEV);
   if (way == BeneathWay::kernel) {
     open_how how{};
     how.flags = static_cast<std::uint64_t>(flags | O_NOFOLLOW);

@@ -16,7 +16,8 @@ Result<UniqueFd> open_regular_file(const std::filesystem::path& path);
 /// The whole content of a regular file, or the text of the error that stopped it being opened or read.
 Result<std::string> read_whole_file(const std::filesystem::path& path);
 
-/// Reads up to `size` bytes, retrying when interrupted: the count read (0 at the end), or -1 with errno.
-long read_some(int fd, void* buffer, std::size_t size);
+/// Reads up to `size` bytes, retrying when interrupted: the count read (0 at the end), or the read's
+/// failure (errno_failure).
+Result<std::size_t> read_some(int fd, void* buffer, std::size_t size);
 
 }  // namespace zephlora

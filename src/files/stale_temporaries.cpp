@@ -1,6 +1,5 @@
 #include "files/stale_temporaries.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,12 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/unique_fd.h"
 #include "files/file_identity.h"
+#include "files/folder_walk.h"
 #include "files/temporary_name.h"
 
 namespace zephlora {
@@ -23,31 +22,16 @@ const std::string mark_name(temporary_mark);
 
 bool is_marked(int fd) { return ::fgetxattr(fd, mark_name.c_str(), nullptr, 0) >= 0; }
 
-/// The names in the open folder, "." and ".." left out; none when it cannot be listed.
-std::optional<std::vector<std::string>> entry_names(int folder_fd) {
-  const int list_fd = ::dup(folder_fd);
-  DIR* listing = list_fd < 0 ? nullptr : ::fdopendir(list_fd);
-  if (listing == nullptr) {
-    if (list_fd >= 0) ::close(list_fd);
-    return std::nullopt;
-  }
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  ::closedir(listing);
-  return names;
-}
-
-/// True when the open folder holds nothing, or only the regular file `scratch_file_name`.
+/// True when the open folder can be listed and holds nothing, or only the regular file
+/// `scratch_file_name`.
 bool holds_at_most_scratch_file(int folder_fd, const std::string& scratch_file_name) {
-  const auto names = entry_names(folder_fd);
-  if (!names || names->size() > 1) return false;
-  if (names->empty()) return true;
-  struct stat status;
-  return names->front() == scratch_file_name &&
-         ::fstatat(folder_fd, names->front().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+  int entries = 0;
+  bool only_scratch_file = true;
+  const bool listed = walk_folder(folder_fd, 1, [&](const WalkEntry& entry) {
+    ++entries;
+    only_scratch_file = only_scratch_file && entry.kind == EntryKind::file && entry.name == scratch_file_name;
+  });
+  return listed && entries <= 1 && only_scratch_file;
 }
 
 /// Removes one entry named like a temporary when it is ours, nothing holds it, and it is still the entry
@@ -91,10 +75,13 @@ void unmark_temporary_file(int fd) { ::fremovexattr(fd, mark_name.c_str()); }
 void remove_stale_temporaries(const std::filesystem::path& folder, std::string_view scratch_file_name) {
   UniqueFd folder_fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder_fd.valid()) return;
+  // Listed whole first: nothing is removed while the folder is being read.
+  std::vector<std::string> temporaries;
+  walk_folder(folder_fd.get(), 1, [&](const WalkEntry& entry) {
+    if (is_temporary_name(entry.name)) temporaries.emplace_back(entry.name);
+  });
   const std::string scratch(scratch_file_name);
-  for (const std::string& name : entry_names(folder_fd.get()).value_or(std::vector<std::string>())) {
-    if (is_temporary_name(name)) remove_if_stale(folder_fd.get(), name.c_str(), scratch);
-  }
+  for (const std::string& name : temporaries) remove_if_stale(folder_fd.get(), name.c_str(), scratch);
 }
 
 }  // namespace zephlora

@@ -30,11 +30,12 @@ bool is_temporary_name(std::string_view name) {
 }
 
 Result<std::filesystem::path> take_temporary_name(const std::filesystem::path& folder, std::string_view suffix,
-                                                  const TakeName& take, ErrorAtPathText error_text) {
+                                                  const TakeName& take) {
   for (int attempt = 0; attempt < temporary_name_tries; ++attempt) {
     std::filesystem::path candidate = folder / (temporary_name() + std::string(suffix));
-    if (take(candidate)) return candidate;
-    if (errno != EEXIST) return Failure{error_text(errno, candidate)};
+    Status taken = take(candidate);
+    if (taken) return candidate;
+    if (taken.failure().error_number != EEXIST) return taken.failure();
   }
   return Failure{"too many temporary files exist at path " + quoted_path(folder)};
 }

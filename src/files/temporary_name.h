@@ -20,13 +20,12 @@ std::string temporary_name();
 bool is_temporary_name(std::string_view name);
 
 /// Makes an entry of `folder` under a fresh temporary name followed by `suffix`: `take` is offered one name
-/// after another and makes the entry only if no entry has that name, returning false with errno set
-/// otherwise. A name that exists (EEXIST) is drawn again, up to `temporary_name_tries` times. Returns the
-/// path taken; else the text `error_text` gives for the error at the name tried, or "too many temporary
-/// files exist at path <folder>" when every name drawn was taken.
-using TakeName = std::function<bool(const std::filesystem::path& candidate)>;
-using ErrorAtPathText = std::string (*)(int error_number, const std::filesystem::path& path);
+/// after another and makes the entry only if no entry has that name. A name that exists (`take` fails
+/// with EEXIST) is drawn again, up to `temporary_name_tries` times. Returns the path taken; else the
+/// failure of `take` at the name tried, or "too many temporary files exist at path <folder>" when every
+/// name drawn was taken.
+using TakeName = std::function<Status(const std::filesystem::path& candidate)>;
 Result<std::filesystem::path> take_temporary_name(const std::filesystem::path& folder, std::string_view suffix,
-                                                  const TakeName& take, ErrorAtPathText error_text);
+                                                  const TakeName& take);
 
 }  // namespace zephlora

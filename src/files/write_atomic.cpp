@@ -27,23 +27,23 @@ Result<std::filesystem::path> absolute_folder(const std::filesystem::path& folde
   return current / folder;
 }
 
-/// Whether an existing target refuses to be replaced: a file without any write permission (the
-/// read-only attribute that replacing a file elsewhere honours; renaming here would ignore it), or one
-/// that this user may not write. Returns the error number, or 0.
-int target_refusal(const std::filesystem::path& path) {
+/// Refuses to replace an existing target that is a file without any write permission (the read-only
+/// attribute that replacing a file elsewhere honours; renaming here would ignore it), or one that this
+/// user may not write.
+Status check_target_replaceable(const std::filesystem::path& path) {
   struct stat status;
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
-  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) return EACCES;
-  return 0;
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return success();
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return errno_failure(EACCES);
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) return errno_failure(EACCES);
+  return success();
 }
 
 /// Makes the rename itself survive a power loss: the folder's entry is flushed too.
-int flush_folder(const std::filesystem::path& folder) {
+Status flush_folder(const std::filesystem::path& folder) {
   UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) return errno;
-  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno;  // EINVAL: the file system cannot
-  return 0;
+  if (!fd.valid()) return errno_failure(errno, folder);
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno_failure(errno, folder);  // EINVAL: cannot flush it
+  return success();
 }
 
 /// A new file in the folder without a name, held and marked as ours (stale_temporaries.h); none where
@@ -54,36 +54,35 @@ UniqueFd unnamed_temporary_file(const std::filesystem::path& folder) {
   return file;
 }
 
-/// Gives the temporary file the name `path`, only if no entry has that name (else -1 with EEXIST). The
-/// unnamed file is linked in, so no file of ours ever shows a temporary name unmarked or unheld; without
-/// one, or where it cannot be linked, the file is created under the name and held and marked at once.
-int create_exclusively(UniqueFd& unnamed, const std::filesystem::path& path) {
+/// Gives the temporary file the name `path`, only if no entry has that name (else a failure carrying
+/// EEXIST). The unnamed file is linked in, so no file of ours ever shows a temporary name unmarked or
+/// unheld; without one, or where it cannot be linked, the file is created under the name and held and
+/// marked at once.
+Result<UniqueFd> create_exclusively(UniqueFd& unnamed, const std::filesystem::path& path) {
   if (unnamed.valid()) {
     const std::string source = descriptor_path(unnamed.get());
-    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return unnamed.release();
-    if (errno == EEXIST) return -1;
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return std::move(unnamed);
+    if (errno == EEXIST) return errno_failure(errno, path);
     unnamed.reset();
   }
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd >= 0) hold_temporary_file(fd);
-  return fd;
+  UniqueFd file(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!file.valid()) return errno_failure(errno, path);
+  hold_temporary_file(file.get());
+  return file;
 }
 
 }  // namespace
 
 Result<AtomicFileWriter> AtomicFileWriter::create_in(const std::filesystem::path& folder) {
-  auto absolute = absolute_folder(folder);
-  if (!absolute) return absolute.failure();
+  ZEPHLORA_TRY_AS(absolute, absolute_folder(folder));
   UniqueFd unnamed = unnamed_temporary_file(*absolute);
   UniqueFd fd;
-  auto taken = take_temporary_name(
-      *absolute, "",
-      [&](const std::filesystem::path& candidate) {
-        fd.reset(create_exclusively(unnamed, candidate));
-        return fd.valid();
-      },
-      errno_at_path_text);
-  if (!taken) return taken.failure();
+  const TakeName create = [&](const std::filesystem::path& candidate) -> Status {
+    ZEPHLORA_TRY_AS(created, create_exclusively(unnamed, candidate));
+    fd = std::move(*created);
+    return success();
+  };
+  ZEPHLORA_TRY_AS(taken, take_temporary_name(*absolute, "", create));
   return AtomicFileWriter(std::move(fd), std::move(*absolute), std::move(*taken));
 }
 
@@ -99,9 +98,9 @@ void AtomicFileWriter::discard() {
 }
 
 Status AtomicFileWriter::append(std::span<const std::uint8_t> bytes) {
-  if (int error = write_all(fd_.get(), bytes); error != 0) {
+  if (Status written = write_all(fd_.get(), bytes); !written) {
     discard();
-    return Failure{errno_at_path_text(error, path_)};
+    return errno_failure(written.failure().error_number, path_);
   }
   return success();
 }
@@ -112,27 +111,25 @@ Status AtomicFileWriter::commit_unflushed(const std::filesystem::path& target) {
 
 Status AtomicFileWriter::put_in_place(const std::filesystem::path& target, bool flush) {
   if (flush && ::fsync(fd_.get()) != 0) {
-    const int error = errno;
+    Failure failure = errno_failure(errno, path_);
     discard();
-    return Failure{errno_at_path_text(error, path_)};
+    return failure;
   }
-  int error = target_refusal(target);
-  if (error == 0 && ::rename(path_.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
+  Status renamed = check_target_replaceable(target);
+  if (renamed && ::rename(path_.c_str(), target.c_str()) != 0) renamed = errno_failure(errno);
+  if (!renamed) {
     discard();
-    return Failure{"failed to persist temporary file: " + errno_to_text(error)};
+    return Failure{"failed to persist temporary file: " + renamed.error()};
   }
   unmark_temporary_file(fd_.get());  // the stored file carries nothing of ours
   fd_.reset();                       // the lock goes with it, once the temporary name is gone
   if (!flush) return success();
-  if (int flushed = flush_folder(folder_); flushed != 0) return Failure{errno_at_path_text(flushed, folder_)};
-  return success();
+  return flush_folder(folder_);
 }
 
 Status write_atomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  auto writer = AtomicFileWriter::create_in(path.parent_path());
-  if (!writer) return writer.failure();
-  if (Status appended = writer->append(bytes); !appended) return appended;
+  ZEPHLORA_TRY_AS(writer, AtomicFileWriter::create_in(path.parent_path()));
+  ZEPHLORA_TRY(writer->append(bytes));
   return writer->commit(path);
 }
 
@@ -142,7 +139,7 @@ Status write_atomic(const std::filesystem::path& path, std::string_view text) {
 
 Status flush_file_system(const std::filesystem::path& folder) {
   UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid() || ::syncfs(fd.get()) != 0) return Failure{errno_at_path_text(errno, folder)};
+  if (!fd.valid() || ::syncfs(fd.get()) != 0) return errno_failure(errno, folder);
   return success();
 }
 

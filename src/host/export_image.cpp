@@ -11,16 +11,15 @@ namespace {
 constexpr std::string_view jpeg_prefix = "data:image/jpeg;base64,";
 
 /// The page's picture as RGBA. Its address says JPEG, so only the JPEG decoder sees the bytes.
-Result<RgbaImage> decode_jpeg_rgba(std::span<const std::uint8_t> jpeg) {
+Result<Picture> decode_jpeg_rgba(std::span<const std::uint8_t> jpeg) {
   if (!looks_like_jpeg(jpeg)) return Failure{std::string(unknown_picture_format_text)};
   auto picture = decode_jpeg(jpeg, JpegLayout::Rgba);
   if (!picture) return Failure{picture_decode_error_text(picture.error())};
-  return RgbaImage{picture->width, picture->height, std::move(picture->pixels)};
+  return picture;
 }
 
 Status copy_to_clipboard(ShellServices& shell, const std::vector<std::uint8_t>& jpeg) {
-  auto picture = decode_jpeg_rgba(jpeg);
-  if (!picture) return picture.failure();
+  ZEPHLORA_TRY_AS(picture, decode_jpeg_rgba(jpeg));
   return shell.set_clipboard_image(*picture);
 }
 
@@ -34,18 +33,14 @@ Status save_to_file(ShellServices& shell, const std::vector<std::uint8_t>& jpeg)
 
 Status export_image(ShellServices& shell, std::string_view uri, bool copy) {
   if (!uri.starts_with(jpeg_prefix)) return Failure{"Expected JPEG"};
-  auto jpeg = decode_base64(uri.substr(jpeg_prefix.size()));
-  if (!jpeg) return jpeg.failure();
+  ZEPHLORA_TRY_AS(jpeg, decode_base64(uri.substr(jpeg_prefix.size())));
   return copy ? copy_to_clipboard(shell, *jpeg) : save_to_file(shell, *jpeg);
 }
 
 Reply export_image_command(CommandContext& context, const Request& request) {
-  auto uri = bind_string(request, "uri");
-  if (!uri) return uri.failure();
-  auto copy = bind_bool(request, "copy");
-  if (!copy) return copy.failure();
-  auto exported = export_image(context.shell, *uri, *copy);
-  if (!exported) return exported.failure();
+  ZEPHLORA_TRY_AS(uri, bind_string(request, "uri"));
+  ZEPHLORA_TRY_AS(copy, bind_bool(request, "copy"));
+  ZEPHLORA_TRY(export_image(context.shell, *uri, *copy));
   return nlohmann::json(nullptr);
 }
 

@@ -43,13 +43,11 @@ Status configure_settings(Store& store, const nlohmann::json& value) {
     }
     auto share = value.find("ShareReplays");
     if (share != value.end() && share->is_boolean()) {
-      Status marker = write_atomic(store.data_dir / consent_marker_name, std::string_view("1"));
-      if (!marker) return marker;
+      ZEPHLORA_TRY(write_atomic(store.data_dir / consent_marker_name, std::string_view("1")));
     }
   }
 
-  Status written = write_atomic(store.data_dir / settings_file_name, settings_file_text(working));
-  if (!written) return written;
+  ZEPHLORA_TRY(write_atomic(store.data_dir / settings_file_name, settings_file_text(working)));
   // Turning sharing on again lets the credential store ask the player again.
   if (!sharing_turned_on(store.settings) && sharing_turned_on(working)) dismissed_sharing_prompt().forget();
   store.settings = std::move(working);
@@ -59,10 +57,8 @@ Status configure_settings(Store& store, const nlohmann::json& value) {
 Reply config_command(CommandContext& context, const Request&) { return host_config(context.store); }
 
 Reply configure_command(CommandContext& context, const Request& request) {
-  auto value = bind_any(request, "value");
-  if (!value) return value.failure();
-  Status configured = configure_settings(context.store, *value);
-  if (!configured) return configured.failure();
+  ZEPHLORA_TRY_AS(value, bind_any(request, "value"));
+  ZEPHLORA_TRY(configure_settings(context.store, *value));
   return nlohmann::json(nullptr);
 }
 

@@ -57,7 +57,7 @@ std::optional<std::string> judge(std::string_view payload_json, const ClipboardR
   UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.valid()) return errno_to_text(errno);
   constexpr std::uint8_t passed[] = {'p', 'a', 's', 's', 'e', 'd'};
-  if (const int error = write_all(file.get(), passed); error != 0) return errno_to_text(error);
+  if (Status written = write_all(file.get(), passed); !written) return written.error();
   return std::nullopt;
 }
 

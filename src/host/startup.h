@@ -1,25 +1,6 @@
 #pragma once
-// Start-up of the host, the parts that need no GTK. The shell's main (src/shell/main.cpp) wires them in
-// this order:
-//
-//   1. bool smoke = smoke_flag(argc, argv);
-//   2. create the application (shell::Application, application id "org.kestrava.tracker"; its
-//      GtkApplication is built in step 7) and set the setup and page-load hooks, each with its own
-//      copy of `smoke`; the setup hook, which only a first instance runs, also has the data folder's
-//      stale temporaries swept off the window's thread (remove_stale_temporaries_of_data_folder);
-//   3. the single-instance hand-over (focus_main_window) is the Application's own - it takes effect
-//      when the application is registered in step 7;
-//   4. std::unique_ptr<Store> store = open_journal_profile_or_exit();
-//      (data folder, "imports", replay folder, settings; fatal "Open journal profile" exit 101)
-//   5. keep the Store for the whole run and route every page request to
-//      invoke_handler(CommandContext{*store, shell}, request, responder); when it returns false answer
-//      Failure{command_not_found_text(name)};
-//   6. assemble_context_on_thread([&] { ...the window's configuration, a check that the embedded page
-//      is present, the page's security policy... });
-//      (8 MiB stack; fatal exits as start-up requires)
-//   7. open the display, register and run the application; a display that cannot be opened
-//      (display_failure_cause) or a registration failure ends with
-//      fatal_exit(run_failure_message, <the shell's error text>); a second instance exits 0.
+// Start-up of the host, the parts that need no GTK. The steps of start-up are listed once, numbered in
+// their order, where they run: `host_main` in src/shell/main.cpp.
 #include <memory>
 #include <optional>
 #include <string>

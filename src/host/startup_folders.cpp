@@ -62,9 +62,8 @@ std::filesystem::path read_replay_folder(const std::filesystem::path& data_dir,
 }
 
 Result<std::unique_ptr<Store>> open_journal_profile(const ProfileEnvironment& environment) {
-  auto data_dir = resolve_data_dir(environment);
-  if (!data_dir) return data_dir.failure();
-  if (Status created = create_imports_folder(*data_dir); !created) return created.failure();
+  ZEPHLORA_TRY_AS(data_dir, resolve_data_dir(environment));
+  ZEPHLORA_TRY(create_imports_folder(*data_dir));
 
   auto store = std::make_unique<Store>();
   store->data_dir = *data_dir;

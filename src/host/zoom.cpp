@@ -41,33 +41,27 @@ WindowPosition position_inside_work_area(WindowPosition position, WindowSize out
 Status zoom(ShellServices& shell, std::uint32_t percent) {
   if (std::find(zoom_steps.begin(), zoom_steps.end(), percent) == zoom_steps.end()) return Failure{"Invalid zoom"};
   const double factor = percent / 100.0;
-  if (auto set = shell.set_zoom_factor(factor); !set.ok()) return set;
+  ZEPHLORA_TRY(shell.set_zoom_factor(factor));
 
-  auto maximized = shell.is_maximized();
-  if (!maximized.ok()) return maximized.failure();
+  ZEPHLORA_TRY_AS(maximized, shell.is_maximized());
   if (*maximized) return success();
-  auto fullscreen = shell.is_fullscreen();
-  if (!fullscreen.ok()) return fullscreen.failure();
+  ZEPHLORA_TRY_AS(fullscreen, shell.is_fullscreen());
   if (*fullscreen) return success();
 
-  auto monitor = shell.current_monitor();
-  if (!monitor.ok()) return monitor.failure();
+  ZEPHLORA_TRY_AS(monitor, shell.current_monitor());
   if (!monitor->has_value()) return success();
 
   const WindowSize size = zoomed_window_size(factor, **monitor);
-  if (auto resized = shell.set_size(size); !resized.ok()) return resized;
+  ZEPHLORA_TRY(shell.set_size(size));
   // The window is placed from the size it is being given: the desktop carries a resize out later, so
   // the window's size read now would still be the old one.
-  auto position = shell.outer_position();
-  if (!position.ok()) return position.failure();
+  ZEPHLORA_TRY_AS(position, shell.outer_position());
   return shell.set_position(position_inside_work_area(*position, size, **monitor));
 }
 
 Reply zoom_command(CommandContext& context, const Request& request) {
-  auto value = bind_u32(request, "value");
-  if (!value.ok()) return value.failure();
-  auto zoomed = zoom(context.shell, *value);
-  if (!zoomed.ok()) return zoomed.failure();
+  ZEPHLORA_TRY_AS(value, bind_u32(request, "value"));
+  ZEPHLORA_TRY(zoom(context.shell, *value));
   return nlohmann::json(nullptr);
 }
 

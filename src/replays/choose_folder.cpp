@@ -29,14 +29,13 @@ Result<nlohmann::json> choose_folder(Store& store, ShellServices& shell, FolderP
   // page could neither show it nor read the replays listed below it.
   if (!is_valid_utf8(chosen->native())) return Failure{"path contains invalid UTF-8 characters"};
   if (purpose == FolderPurpose::Replays) {
-    if (auto kept = keep_replay_folder(store, *chosen); !kept.ok()) return kept.failure();
+    ZEPHLORA_TRY(keep_replay_folder(store, *chosen));
   }
   return nlohmann::json(chosen->native());
 }
 
 Reply choose_folder_command(CommandContext& context, const Request& request) {
-  auto images = bind_bool(request, "images");
-  if (!images.ok()) return images.failure();
+  ZEPHLORA_TRY_AS(images, bind_bool(request, "images"));
   return reply_from(
       choose_folder(context.store, context.shell, *images ? FolderPurpose::Images : FolderPurpose::Replays));
 }

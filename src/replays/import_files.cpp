@@ -33,29 +33,26 @@ Failure changed_while_read(std::uint64_t size) {
 /// time, and never more than the size the file had when it was opened is copied, which a replay's size
 /// limit bounds.
 Status import_one(const std::filesystem::path& imports, const std::filesystem::path& source) {
-  if (has_nul_byte(source)) return Failure{errno_to_text(EINVAL)};
-  auto file = open_regular_file(source);
-  if (!file) return file.failure();
+  if (has_nul_byte(source)) return errno_failure(EINVAL);
+  ZEPHLORA_TRY_AS(file, open_regular_file(source));
   struct stat status;
-  if (::fstat(file->get(), &status) != 0) return Failure{errno_to_text(errno)};
+  if (::fstat(file->get(), &status) != 0) return errno_failure(errno);
   const auto size = static_cast<std::uint64_t>(status.st_size);
   if (size > replay_size_limit) return Failure{replay_too_large_text(size)};
-  auto copy = AtomicFileWriter::create_in(imports);
-  if (!copy) return copy.failure();
+  ZEPHLORA_TRY_AS(copy, AtomicFileWriter::create_in(imports));
   ReplayHasher hasher;
   std::vector<std::uint8_t> buffer(import_buffer_size);
   std::uint64_t copied = 0;
   while (true) {
     // Whole buffers are asked for (some pseudo-files refuse odd lengths); what comes past the size is
     // never copied.
-    const long count = read_some(file->get(), buffer.data(), buffer.size());
-    if (count < 0) return Failure{errno_to_text(errno)};
-    if (count == 0) break;
-    if (static_cast<std::uint64_t>(count) > size - copied) return changed_while_read(size);
-    copied += static_cast<std::uint64_t>(count);
-    const std::span<const std::uint8_t> piece(buffer.data(), static_cast<std::size_t>(count));
+    ZEPHLORA_TRY_AS(count, read_some(file->get(), buffer.data(), buffer.size()));
+    if (*count == 0) break;
+    if (*count > size - copied) return changed_while_read(size);
+    copied += *count;
+    const std::span<const std::uint8_t> piece(buffer.data(), *count);
     hasher.update(piece);
-    if (Status appended = copy->append(piece); !appended) return appended;
+    ZEPHLORA_TRY(copy->append(piece));
   }
   return copy->commit(imports / (hasher.finish() + ".reply"));
 }
@@ -67,16 +64,14 @@ Status import_files(Store& store, ShellServices& shell, std::optional<std::vecto
   const auto imports = imports_folder(store);
   for (const auto& path : *paths) {
     if (!is_replay_file(path)) continue;
-    if (auto imported = import_one(imports, path); !imported.ok()) return imported;
+    ZEPHLORA_TRY(import_one(imports, path));
   }
   return success();
 }
 
 Reply import_files_command(CommandContext& context, const Request& request) {
-  auto paths = bind_optional_paths(request, "paths");
-  if (!paths.ok()) return paths.failure();
-  auto imported = import_files(context.store, context.shell, std::move(paths).value());
-  if (!imported.ok()) return imported.failure();
+  ZEPHLORA_TRY_AS(paths, bind_optional_paths(request, "paths"));
+  ZEPHLORA_TRY(import_files(context.store, context.shell, std::move(paths).value()));
   return nlohmann::json(nullptr);
 }
 

@@ -24,14 +24,16 @@ constexpr const char* unknown_replay = "Unknown replay";
 /// Opens a canonical path without following any link on the way, so the file opened is the one the
 /// checks were made on even if a folder on the way was swapped for a link since. Non-blocking, so a
 /// pipe named like a replay cannot stall the window.
-int open_checked_path(const std::filesystem::path& canonical) {
+Result<UniqueFd> open_checked_path(const std::filesystem::path& canonical) {
   open_how how{};
   how.flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
-  const long fd = ::syscall(SYS_openat2, AT_FDCWD, canonical.c_str(), &how, sizeof how);
-  if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
+  UniqueFd fd(static_cast<int>(::syscall(SYS_openat2, AT_FDCWD, canonical.c_str(), &how, sizeof how)));
   // Kernels before 5.6: the last component at least is never a link.
-  return ::open(canonical.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (!fd.valid() && errno == ENOSYS)
+    fd.reset(::open(canonical.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+  if (!fd.valid()) return errno_failure(errno);
+  return fd;
 }
 
 /// The canonical replay folder, or none when it cannot be resolved (then it is no replay place).
@@ -49,17 +51,16 @@ Result<bool> in_replay_place(Store& store, const std::filesystem::path& canonica
       canonical.parent_path() == *replay_folder) {
     return true;
   }
-  auto imports = canonical_path(imports_folder(store));
-  if (!imports.ok()) return imports.failure();
+  ZEPHLORA_TRY_AS(imports, canonical_path(imports_folder(store)));
   return starts_with_components(canonical, *imports);
 }
 
 Result<RawFile> open_replay(const std::filesystem::path& canonical) {
-  UniqueFd fd(open_checked_path(canonical));
-  if (!fd.valid()) return Failure{errno_to_text(errno)};
+  ZEPHLORA_TRY_AS(opened, open_checked_path(canonical));
+  UniqueFd fd = std::move(*opened);
   struct stat status;
-  if (::fstat(fd.get(), &status) != 0) return Failure{errno_to_text(errno)};
-  if (S_ISDIR(status.st_mode)) return Failure{errno_to_text(EISDIR)};
+  if (::fstat(fd.get(), &status) != 0) return errno_failure(errno);
+  if (S_ISDIR(status.st_mode)) return errno_failure(EISDIR);
   if (!S_ISREG(status.st_mode)) return Failure{unknown_replay};
   // Refused from its size alone, before the page reads a byte of it: the page reads a failed file again
   // at every scan, so this keeps the retry at the cost of a stat.
@@ -73,20 +74,16 @@ Result<RawFile> open_replay(const std::filesystem::path& canonical) {
 }  // namespace
 
 Result<RawFile> read_replay(Store& store, const std::filesystem::path& path) {
-  auto canonical = canonical_path(path);
-  if (!canonical.ok()) return canonical.failure();
+  ZEPHLORA_TRY_AS(canonical, canonical_path(path));
   if (!is_replay_file(*canonical)) return Failure{unknown_replay};
-  auto allowed = in_replay_place(store, *canonical);
-  if (!allowed.ok()) return allowed.failure();
+  ZEPHLORA_TRY_AS(allowed, in_replay_place(store, *canonical));
   if (!*allowed) return Failure{unknown_replay};
   return open_replay(*canonical);
 }
 
 Reply read_replay_command(CommandContext& context, const Request& request) {
-  auto path = bind_path(request, "path");
-  if (!path.ok()) return path.failure();
-  auto file = read_replay(context.store, *path);
-  if (!file.ok()) return file.failure();
+  ZEPHLORA_TRY_AS(path, bind_path(request, "path"));
+  ZEPHLORA_TRY_AS(file, read_replay(context.store, *path));
   return std::move(file).value();
 }
 

@@ -1,6 +1,5 @@
 #include "replays/replay_inventory.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/unique_fd.h"
 #include "base/utf8.h"
+#include "files/folder_walk.h"
 #include "replays/replay_file.h"
 #include "replays/replay_places.h"
 #include "replays/replay_stamp.h"
@@ -22,53 +23,6 @@ std::string stamp_of(const struct stat& status) {
   return replay_stamp(
       static_cast<std::uint64_t>(status.st_size),
       FileTime{static_cast<std::int64_t>(status.st_mtim.tv_sec), static_cast<std::uint32_t>(status.st_mtim.tv_nsec)});
-}
-
-bool is_dot_entry(const char* name) {
-  return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-/// Lists the folder open at `folder_fd`, whose path text is `prefix` (ending in "/"), and walks its
-/// sub-folders while `depth` (the depth of its entries) is below the limit.
-void walk_folder(int folder_fd, const std::string& prefix, int depth, int max_depth, const ReplayVisitor& visit) {
-  const int list_fd = ::dup(folder_fd);
-  if (list_fd < 0) return;
-  DIR* listing = ::fdopendir(list_fd);
-  if (listing == nullptr) {
-    ::close(list_fd);
-    return;
-  }
-  const bool enter_folders = max_depth == unlimited_depth || depth < max_depth;
-  std::vector<std::string> folders;
-  while (const dirent* entry = ::readdir(listing)) {
-    const char* name = entry->d_name;
-    if (is_dot_entry(name)) continue;
-    struct stat status;
-    bool have_status = false;
-    unsigned char type = entry->d_type;
-    if (type == DT_UNKNOWN) {
-      if (::fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
-      type = IFTODT(status.st_mode);
-      have_status = true;
-    }
-    if (type == DT_DIR) {
-      if (enter_folders) folders.emplace_back(name);
-      continue;
-    }
-    if (type != DT_REG) continue;  // links, and devices, pipes and sockets, are no replay files
-    if (!is_replay_file(std::filesystem::path(name))) continue;
-    if (!have_status && ::fstatat(folder_fd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(status.st_mode)) continue;  // replaced since it was listed
-    visit(prefix + name, stamp_of(status));
-  }
-  ::closedir(listing);
-
-  for (const std::string& folder : folders) {
-    const int child_fd = ::openat(folder_fd, folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (child_fd < 0) continue;  // unreadable, vanished or replaced by a link
-    walk_folder(child_fd, prefix + folder + "/", depth + 1, max_depth, visit);
-    ::close(child_fd);
-  }
 }
 
 /// The path's components joined again: doubled separators, inner "." components and a trailing
@@ -163,10 +117,18 @@ void walk_replays(const std::string& root, int max_depth, const ReplayVisitor& v
     return;
   }
   if (max_depth == 0) return;
-  const int root_fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (root_fd < 0) return;
-  walk_folder(root_fd, root.back() == '/' ? root : root + "/", 1, max_depth, visit);
-  ::close(root_fd);
+  const UniqueFd root_fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!root_fd.valid()) return;
+  const std::string prefix = root.back() == '/' ? root : root + "/";
+  walk_folder(root_fd.get(), max_depth, [&](const WalkEntry& entry) {
+    // Links, folders, and devices, pipes and sockets, are no replay files. No file is opened: the stamp
+    // comes from the entry's status.
+    if (entry.kind != EntryKind::file || !is_replay_file(std::filesystem::path(entry.name))) return;
+    struct stat status;
+    if (::fstatat(entry.folder, entry.name, &status, AT_SYMLINK_NOFOLLOW) != 0) return;  // vanished
+    if (!S_ISREG(status.st_mode)) return;                                                // replaced since it was listed
+    visit(prefix + std::string(entry.parents) + entry.name, stamp_of(status));
+  });
 }
 
 nlohmann::json inventory(Store& store) {

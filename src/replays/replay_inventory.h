@@ -11,19 +11,17 @@
 #include "commands/commands.h"
 #include "commands/reply.h"
 #include "commands/store.h"
+#include "files/folder_walk.h"
 
 namespace zephlora {
-
-/// Unlimited depth for `walk_replays`.
-inline constexpr int unlimited_depth = -1;
 
 /// One replay file found by a walk: its path as the walk built it (the root's text as given, then the
 /// names below it joined with "/") and its stamp.
 using ReplayVisitor = std::function<void(std::string path, std::string stamp)>;
 
 /// Walks `root` (followed when it is a link) down to `max_depth` (the root has depth 0; folders at the
-/// limit are not entered) and reports every regular file whose name has the replay extension. Links
-/// below the root are neither followed nor reported; anything that cannot be read is skipped. No file
+/// limit are not entered; `unlimited_depth` for none) and reports every regular file whose name has the replay
+/// extension. Links below the root are neither followed nor reported; anything that cannot be read is skipped. No file
 /// is opened: the stamp comes from the directory entry's status.
 void walk_replays(const std::string& root, int max_depth, const ReplayVisitor& visit);
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/stderr_line.h"
 #include "host/startup.h"
 #include "page/webkit_processes.h"
 #include "shell/single_instance_fallback.h"
@@ -69,12 +70,6 @@ constexpr std::string_view instance_not_reached_text = "zephlora is already runn
 constexpr std::string_view no_lock_text = "No single-instance lock could be taken: ";
 constexpr std::string_view no_lock_consequence =
     "; zephlora runs, but cannot keep a second launch from opening beside it";
-
-void write_line(const std::string& text) {
-  const std::string line = text + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
-}
 
 std::optional<std::string> environment_value(const char* name) {
   const char* value = std::getenv(name);
@@ -172,14 +167,14 @@ Result<int> Application::run(AppContext context, const char* program) {
     switch (fallback_->claim()) {
       case SingleInstanceFallback::Claim::another_runs:
         if (auto handed = fallback_->hand_over(); !handed.ok())
-          write_line(std::string(instance_not_reached_text) + handed.error());
+          write_stderr(instance_not_reached_text, handed.error(), "\n");
         return 0;
       case SingleInstanceFallback::Claim::first:
         fallback_->serve([this] { focus_main_window(); });
         break;
       case SingleInstanceFallback::Claim::no_lock:
         // Which launch came first cannot be told: this one runs (the first has to), and says so.
-        write_line(std::string(no_lock_text) + fallback_->lock_failure() + std::string(no_lock_consequence));
+        write_stderr(no_lock_text, fallback_->lock_failure(), no_lock_consequence, "\n");
         break;
     }
   }
@@ -240,9 +235,7 @@ void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
     exit(fatal_exit_code);
     return;
   }
-  const std::string line = page_reload_line(end);
-  std::fputs(line.c_str(), stderr);
-  std::fflush(stderr);
+  write_stderr(page_reload_line(end));
   window_->load_page(context_.window.page);
 }
 

@@ -210,8 +210,9 @@ Status GtkShellServices::set_position(WindowPosition position) {
   });
 }
 
-Status GtkShellServices::set_clipboard_image(const RgbaImage& image) {
-  if (image.width == 0 || image.height == 0 || image.pixels.size() != std::size_t(image.width) * image.height * 4)
+Status GtkShellServices::set_clipboard_image(const Picture& image) {
+  if (image.channels != 4 || image.width == 0 || image.height == 0 ||
+      image.pixels.size() != std::size_t(image.width) * image.height * 4)
     return Failure{std::string(clipboard_texts::not_convertible)};
   return on_window_thread([&image]() -> Status {
     GBytes* bytes = g_bytes_new(image.pixels.data(), image.pixels.size());

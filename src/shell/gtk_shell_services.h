@@ -32,7 +32,7 @@ class GtkShellServices : public ShellServices {
   Result<WindowSize> outer_size() override;
   Status set_position(WindowPosition position) override;
 
-  Status set_clipboard_image(const RgbaImage& image) override;
+  Status set_clipboard_image(const Picture& image) override;
 
  private:
   AssetGrants& grants_;

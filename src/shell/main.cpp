@@ -1,4 +1,5 @@
-// zephlora's entry: start-up in its fixed order, then the desktop application until the window closes.
+// zephlora's entry: start-up in its fixed order (its one list of steps, numbered below), then the desktop
+// application until the window closes.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -55,7 +56,9 @@ int host_main(int argc, char** argv) {
     context = std::move(assembled).value();
   });
 
-  // 11. Build (the single-instance check) and run until the window is closed.
+  // 11. Build (the single-instance check) and run until the window is closed. A display that cannot be
+  // opened (display_failure_cause) or a failed registration ends with "Run zephlora", code 101; a second
+  // instance hands over and ends with 0.
   auto status = application->run(std::move(*context), argc > 0 ? argv[0] : "zephlora");
   if (!status.ok()) fatal_exit(run_failure_message, status.error());
   return *status;

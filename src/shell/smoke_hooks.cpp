@@ -4,17 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "base/stderr_line.h"
 #include "build_settings.h"
 #include "commands/clipboard_texts.h"
 #include "host/smoke.h"
 
 namespace zephlora::shell {
 namespace {
-
-void print(const std::string& line) {
-  std::fputs(line.c_str(), stderr);
-  std::fflush(stderr);
-}
 
 // Reads a picture back from the clipboard (on the window's thread, where the listeners run).
 Status read_clipboard_image() {
@@ -32,7 +28,7 @@ void on_script_evaluated(GObject* view, GAsyncResult* result, gpointer data) {
   g_autoptr(GError) error = nullptr;
   g_autoptr(JSCValue) value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error);
   if (error) {
-    print(smoke::start_failure_line(error->message));
+    write_stderr(smoke::start_failure_line(error->message));
     start->application->exit(1);
   }
 }
@@ -41,20 +37,20 @@ void on_script_evaluated(GObject* view, GAsyncResult* result, gpointer data) {
 
 void on_setup(bool smoke, Application& application, const std::filesystem::path& data_dir) {
   if (!smoke) return;
-  print(smoke::setup_line());
+  write_stderr(smoke::setup_line());
   application.listen(std::string(smoke::stage_event),
-                     [](const std::string& payload_json) { print(smoke::stage_line(payload_json)); });
+                     [](const std::string& payload_json) { write_stderr(smoke::stage_line(payload_json)); });
   application.listen_once(std::string(smoke::finished_event),
                           [&application, data_dir](const std::string& payload_json) {
                             const auto failure = smoke::judge(payload_json, read_clipboard_image, data_dir);
-                            if (failure) print(smoke::verdict_failure_line(*failure));
+                            if (failure) write_stderr(smoke::verdict_failure_line(*failure));
                             application.exit(failure ? 1 : 0);
                           });
 }
 
 void on_page_load(bool smoke, Application& application, WebKitWebView* view, WebKitLoadEvent event) {
   if (!smoke || event != WEBKIT_LOAD_FINISHED) return;
-  print(smoke::page_loaded_line());
+  write_stderr(smoke::page_loaded_line());
   const std::string script = smoke::script(build_settings::website_url);
   webkit_web_view_evaluate_javascript(view, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                       nullptr, on_script_evaluated, new ScriptStart{&application});

@@ -1,13 +1,13 @@
 #include "shell/web_process_start.h"
 
 #include <glib.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <mutex>
 #include <string_view>
 
+#include "base/stderr_line.h"
 #include "host/startup.h"
 #include "page/page_restarts.h"
 
@@ -37,15 +37,7 @@ GLogWriterOutput write_log_message(GLogLevelFlags level, const GLogField* fields
   // libraries' errors, and messages made fatal by G_DEBUG, keep GLib's way of ending.
   if ((level & G_LOG_LEVEL_ERROR) != 0 && !has_field(fields, count, "GLIB_DOMAIN")) {
     const std::string_view message = field_text(fields, count, "MESSAGE");
-    iovec parts[] = {
-        {const_cast<char*>(run_failure_message.data()), run_failure_message.size()},
-        {const_cast<char*>(": "), 2},
-        {const_cast<char*>(page_start_failure_cause.data()), page_start_failure_cause.size()},
-        {const_cast<char*>(": "), 2},
-        {const_cast<char*>(message.data()), message.size()},
-        {const_cast<char*>("\n"), 1},
-    };
-    [[maybe_unused]] const ssize_t written = ::writev(STDERR_FILENO, parts, G_N_ELEMENTS(parts));
+    write_stderr(run_failure_message, ": ", page_start_failure_cause, ": ", message, "\n");
     ::_exit(fatal_exit_code);
   }
   return g_log_writer_default(level, fields, count, data);

@@ -129,7 +129,7 @@ bool dispatch(const Fixture& fixture, shell::Application& application, Request r
   if (request.command == "clipboard") {
     // A 2 x 1 picture put on the clipboard from a worker thread, then read back on the window's thread.
     std::thread([&application, respond] {
-      RgbaImage picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+      Picture picture{2, 1, 4, {255, 0, 0, 255, 0, 0, 255, 255}};
       auto put = application.services().set_clipboard_image(picture);
       if (!put.ok()) return respond(put.failure());
       shell::post_to_window_thread([respond] {

@@ -110,7 +110,7 @@ class HeldGrants : public ShellServices {
   Result<WindowPosition> outer_position() override { return real_.outer_position(); }
   Result<WindowSize> outer_size() override { return real_.outer_size(); }
   Status set_position(WindowPosition position) override { return real_.set_position(position); }
-  Status set_clipboard_image(const RgbaImage& image) override { return real_.set_clipboard_image(image); }
+  Status set_clipboard_image(const Picture& image) override { return real_.set_clipboard_image(image); }
 
  private:
   ShellServices& real_;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../bridge_protocol.h"
+#include "base/stderr_line.h"
 #include "base/unique_fd.h"
 #include "page_script.h"
 
@@ -217,7 +218,8 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
   g_autoptr(JSCValue) deliver =
       builder ? jsc_value_function_call(builder, JSC_TYPE_VALUE, native, G_TYPE_NONE) : nullptr;
   if (JSCException* exception = jsc_context_get_exception(context)) {
-    g_warning("zephlora bridge: %s", jsc_exception_get_message(exception));
+    const char* message = jsc_exception_get_message(exception);
+    zephlora::write_stderr("zephlora bridge: ", message ? message : "", "\n");
     jsc_context_clear_exception(context);
   }
   g_object_set_data_full(G_OBJECT(page), deliver_key, g_steal_pointer(&deliver), g_object_unref);

@@ -43,26 +43,22 @@ TEST(TemporaryName, EachThreadDrawsItsOwnSequenceFromEveryCharacter) {
   EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 990u);
 }
 
-std::string error_at(int error_number, const std::filesystem::path& path) {
-  return "error " + std::to_string(error_number) + " at " + path.string();
-}
-
 /// A stand-in for making the entry: each candidate is recorded and answered with the next errno of
 /// `refusals` (0: the entry is made).
 struct Taker {
   std::vector<int> refusals = {};
   std::vector<std::filesystem::path> offered = {};
-  bool operator()(const std::filesystem::path& candidate) {
+  Status operator()(const std::filesystem::path& candidate) {
     const int refusal = offered.size() < refusals.size() ? refusals[offered.size()] : refusals.back();
     offered.push_back(candidate);
-    errno = refusal;
-    return refusal == 0;
+    if (refusal != 0) return errno_failure(refusal, candidate);
+    return Unit{};
   }
 };
 
 TEST(TakeTemporaryName, ATakenNameIsDrawnAgainUntilOneIsFree) {
   Taker taker{.refusals = {EEXIST, EEXIST, EEXIST, 0}};
-  auto taken = take_temporary_name("/data", ".part", std::ref(taker), error_at);
+  auto taken = take_temporary_name("/data", ".part", std::ref(taker));
   ASSERT_TRUE(taken) << taken.failure().text;
   ASSERT_EQ(taker.offered.size(), 4u);
   EXPECT_EQ(*taken, taker.offered.back());
@@ -77,7 +73,7 @@ TEST(TakeTemporaryName, ATakenNameIsDrawnAgainUntilOneIsFree) {
 
 TEST(TakeTemporaryName, GivesUpAfterTheBoundWhenEveryNameIsTaken) {
   Taker taker{.refusals = {EEXIST}};
-  auto taken = take_temporary_name("/data", "", std::ref(taker), error_at);
+  auto taken = take_temporary_name("/data", "", std::ref(taker));
   ASSERT_FALSE(taken);
   EXPECT_EQ(taken.failure().text, "too many temporary files exist at path " + quoted_path("/data"));
   EXPECT_EQ(taker.offered.size(), static_cast<std::size_t>(temporary_name_tries));
@@ -85,10 +81,11 @@ TEST(TakeTemporaryName, GivesUpAfterTheBoundWhenEveryNameIsTaken) {
 
 TEST(TakeTemporaryName, AnotherErrorEndsAtTheFirstNameWithItsText) {
   Taker taker{.refusals = {EEXIST, EACCES}};
-  auto taken = take_temporary_name("/data", "", std::ref(taker), error_at);
+  auto taken = take_temporary_name("/data", "", std::ref(taker));
   ASSERT_FALSE(taken);
   ASSERT_EQ(taker.offered.size(), 2u);
-  EXPECT_EQ(taken.failure().text, error_at(EACCES, taker.offered.back()));
+  EXPECT_EQ(taken.failure().text, errno_failure(EACCES, taker.offered.back()).text);
+  EXPECT_EQ(taken.failure().error_number, EACCES);
 }
 
 }  // namespace

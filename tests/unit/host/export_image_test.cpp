@@ -139,6 +139,7 @@ TEST_F(ExportImage, CopyPutsTheDecodedPictureOnTheClipboardAsRgba) {
   ASSERT_TRUE(shell.clipboard);
   EXPECT_EQ(shell.clipboard->width, 3u);
   EXPECT_EQ(shell.clipboard->height, 2u);
+  EXPECT_EQ(shell.clipboard->channels, 4u);
   ASSERT_EQ(shell.clipboard->pixels.size(), 3u * 2u * 4u);
   EXPECT_NEAR(shell.clipboard->pixels[0], 200, 8);
   EXPECT_EQ(shell.clipboard->pixels[3], 255);  // a JPEG has no alpha

@@ -61,7 +61,7 @@ class FakeShellServices : public ShellServices {
     this->position = position;
     return success();
   }
-  Status set_clipboard_image(const RgbaImage& image) override {
+  Status set_clipboard_image(const Picture& image) override {
     if (clipboard_failure) return Failure{*clipboard_failure};
     clipboard = image;
     return success();
@@ -82,7 +82,7 @@ class FakeShellServices : public ShellServices {
   std::optional<MonitorInfo> monitor = MonitorInfo{1.0, 0, 0, 1920, 1080};
   WindowSize size{1350, 806};
   WindowPosition position{0, 0};
-  std::optional<RgbaImage> clipboard;
+  std::optional<Picture> clipboard;
   std::optional<std::string> clipboard_failure;
   int folder_dialogs = 0;
   /// Window operations by name ("set_zoom_factor", "is_maximized", ...) in the order they were called.
