@@ -34,6 +34,7 @@ start() {
   pid=$!
 }
 reloaded() { grep -qxF "$reload_line" "$work/stderr"; }
+reloaded_twice() { [ "$(grep -cxF "$reload_line" "$work/stderr")" -ge 2 ]; }
 # Whether the process has ended: gone, or a zombie that nobody has waited for yet.
 has_ended() {
   local state
@@ -161,6 +162,8 @@ for scenario in "${scenarios[@]}"; do
         echo "$scenario: the dialog showed again $(seconds_since "$clicked") s after the click"
         drive press "$pid" Reload 120 || fail "the dialog could not be answered again"
         all_ended "$web" || fail "the second stopped web process was not ended"
+        await reloaded_twice || fail "no line said the page is loaded again a second time"
+        grep -q "^Run zephlora: " "$work/stderr" && fail "the player's second reload was counted as a crash"
         "$python" tests/shell/page_is_live.py "$pid" 120 ||
           fail "the page did not come up after the second reload (the program ended with ${status:-?})"
       fi

@@ -83,7 +83,10 @@ TEST(Launcher, ALauncherRunningInTheForegroundIsNotBelowTheProgramAndIsStillWait
   // A descriptor of the program's that the launcher, and what waits for it, must not hold on to.
   const auto held = desktop.folder / "held-open";
   write_file(held, "");
-  const int held_fd = ::open(held.c_str(), O_RDONLY);
+  // Above the few that the launcher's start itself uses.
+  const int opened_fd = ::open(held.c_str(), O_RDONLY);
+  const int held_fd = ::fcntl(opened_fd, F_DUPFD, 100);
+  ::close(opened_fd);
   // As xdg-open runs a browser and waits for it: this one logs its pid and how many descriptors of the
   // program it and its parent hold, then waits until released.
   desktop.add_program("foreground", 0,

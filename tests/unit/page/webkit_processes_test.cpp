@@ -140,6 +140,7 @@ TEST(WebKitProcesses, APidIsSignalledOnlyWhileItIsStillTheRecordedChild) {
   ::close(pipe_ends[1]);
   ASSERT_TRUE(await_process(child, is_stopped));
   const auto found = children_named("/proc", ::getpid(), web_process_name);
+  if (found.size() != 1) ::kill(child, SIGKILL);  // a stopped child would hold the test's output open
   ASSERT_EQ(found.size(), 1u);
 
   ProcessRecord another_start = found[0];
