@@ -5,8 +5,14 @@ set -euo pipefail
 scratch=$(mktemp -d -t zephlora-desktop.XXXXXX)
 # The desktop's document portal may have mounted its file system in the runtime folder; let it go first.
 xvfb=""
+# Xvfb makes the X servers' socket folder when the machine has none; it goes again at the end, when empty
+# (another display's socket keeps it).
+x11_folder=/tmp/.X11-unix
+made_x11_folder=""
+[ -e "$x11_folder" ] || made_x11_folder=yes
 cleanup() {
   [ -z "$xvfb" ] || { kill "$xvfb" 2> /dev/null; wait "$xvfb" 2> /dev/null; } || true
+  [ -z "$made_x11_folder" ] || rmdir "$x11_folder" 2> /dev/null || true
   fusermount -u -z "$scratch/runtime/doc" 2> /dev/null || true
   rm -rf "$scratch" 2> /dev/null || true
 }

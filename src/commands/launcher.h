@@ -15,8 +15,9 @@ using LauncherCommand = std::vector<std::string>;
 /// xdg-open, then gio open.
 const std::vector<LauncherCommand>& default_launchers();
 
-/// Starts the launchers in turn (standard input from /dev/null, no terminal) until one starts, and
-/// waits for that one to exit. Success on exit status 0; otherwise "Launcher <command line> failed with
+/// Starts the launchers in turn (standard input from /dev/null, in a session of their own, detached: neither
+/// a launcher nor what it starts is ever below this program) until one starts, and waits for that one to
+/// exit. Success on exit status 0; otherwise "Launcher <command line> failed with
 /// <status>". When none could be started, the text of the last start error.
 Status open_address(std::string_view address, const std::vector<LauncherCommand>& launchers = default_launchers());
 

@@ -1,6 +1,7 @@
 #include "page/page_restarts.h"
 
 #include <string_view>
+#include <utility>
 
 namespace zephlora {
 namespace {
@@ -22,6 +23,10 @@ std::string_view what_happened(PageEnd end) {
 void PageRestarts::page_loaded(Clock::time_point now) { loaded_at_ = now; }
 
 PageRestarts::Action PageRestarts::page_ended(Clock::time_point now) {
+  if (std::exchange(player_reload_, false)) {
+    loaded_at_.reset();
+    return Action::reload;
+  }
   const bool settled = loaded_at_ && now - *loaded_at_ >= settle_time;
   if (reloaded_ && !settled) return Action::give_up;
   reloaded_ = true;

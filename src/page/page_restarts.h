@@ -2,7 +2,8 @@
 // What the host does when the page's web process ends (it crashed, ran out of memory or was ended): it
 // loads the page again, a fresh start of the page as a reload gives, and says so on standard error. When
 // the reloaded page ends again before it has run for a minute, the host gives up: the fatal "Run zephlora"
-// exit, code 101, with the cause on standard error.
+// exit, code 101, with the cause on standard error and in a message to the player. An end the player asked
+// for (a reload chosen in the question about a page that stopped answering) is no crash: it is not counted.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -31,11 +32,15 @@ class PageRestarts {
 
   /// The page has finished loading.
   void page_loaded(Clock::time_point now);
+  /// The player chose to load the page again: the next end of its web process is that choice.
+  void player_reloads() { player_reload_ = true; }
   /// The page's web process has ended: reload, unless a reloaded page ended before it had run for
-  /// `settle_time` (or before it had finished loading).
+  /// `settle_time` (or before it had finished loading). The end the player chose always reloads, and leaves
+  /// the count of earlier ends as it was.
   Action page_ended(Clock::time_point now);
 
  private:
+  bool player_reload_ = false;
   bool reloaded_ = false;
   std::optional<Clock::time_point> loaded_at_;
 };

@@ -19,7 +19,22 @@ PageWatch::Step PageWatch::responsiveness_changed(bool responsive, Clock::time_p
   return settle();
 }
 
-PageWatch::Step PageWatch::load_started(Clock::time_point now) {
+PageWatch::Step PageWatch::input_seen(Clock::time_point now) {
+  if (state_ != State::watching || asked_since_) return Step::none;
+  if (last_asked_ && now - *last_asked_ < ask_interval) return Step::none;
+  ++question_;
+  asked_since_ = now;
+  last_asked_ = now;
+  return Step::ask_page;
+}
+
+PageWatch::Step PageWatch::page_answered(std::uint64_t question, Clock::time_point) {
+  if (question != question_ || !asked_since_) return Step::none;  // an older question's answer
+  asked_since_.reset();
+  return settle();
+}
+
+PageWatch::Step PageWatch::load_requested(Clock::time_point now) {
   loading_since_ = now;
   return Step::none;
 }
@@ -58,6 +73,7 @@ PageWatch::Step PageWatch::page_process_ended() {
   state_ = State::watching;
   silent_since_.reset();
   loading_since_.reset();
+  asked_since_.reset();
   waited_until_.reset();
   return was_asking ? Step::close_question : Step::none;
 }
@@ -65,8 +81,10 @@ PageWatch::Step PageWatch::page_process_ended() {
 std::optional<PageWatch::Clock::time_point> PageWatch::due() const {
   if (state_ != State::watching || answering()) return std::nullopt;
   std::optional<Clock::time_point> at;
-  if (silent_since_) at = *silent_since_ + patience;
-  if (loading_since_) at = std::min(at.value_or(Clock::time_point::max()), *loading_since_ + load_patience);
+  const auto earliest = [&](Clock::time_point time) { at = std::min(at.value_or(Clock::time_point::max()), time); };
+  if (silent_since_) earliest(*silent_since_ + patience);
+  if (loading_since_) earliest(*loading_since_ + load_patience);
+  if (asked_since_) earliest(*asked_since_ + patience);
   if (waited_until_) at = std::max(*at, *waited_until_);
   return at;
 }

@@ -213,7 +213,6 @@ void Application::create_main_window() {
   };
   callbacks.on_load = [this](WebKitWebView* view, WebKitLoadEvent event) {
     if (event == WEBKIT_LOAD_FINISHED) page_restarts_.page_loaded(PageRestarts::Clock::now());
-    if (event == WEBKIT_LOAD_STARTED) carry_out(page_watch_.load_started(PageWatch::Clock::now()));
     if (event == WEBKIT_LOAD_FINISHED) carry_out(page_watch_.load_finished());
     if (page_load_hook_) page_load_hook_(view, event);
   };
@@ -221,9 +220,17 @@ void Application::create_main_window() {
   callbacks.on_responsiveness = [this](bool responsive) {
     carry_out(page_watch_.responsiveness_changed(responsive, PageWatch::Clock::now()));
   };
+  callbacks.on_input = [this] { carry_out(page_watch_.input_seen(PageWatch::Clock::now())); };
   window_ = std::make_unique<MainWindow>(application_, web_context_, context_.window, std::move(callbacks));
   if (setup_hook_) setup_hook_(*this);
-  window_->show_and_load(context_.window.page);
+  window_->show();
+  load_page();
+}
+
+void Application::load_page() {
+  // The load's clock runs from here: a web process stopped before it has started never reports a load.
+  carry_out(page_watch_.load_requested(PageWatch::Clock::now()));
+  window_->load_page(context_.window.page);
 }
 
 void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
@@ -231,18 +238,27 @@ void Application::page_process_ended(WebKitWebProcessTerminationReason reason) {
   carry_out(page_watch_.page_process_ended());
   const PageEnd end = page_end(reason);
   if (page_restarts_.page_ended(PageRestarts::Clock::now()) == PageRestarts::Action::give_up) {
-    write_fatal_line(run_failure_message, page_give_up_cause(end));
-    exit(fatal_exit_code);
+    const std::string cause = page_give_up_cause(end);
+    write_fatal_line(run_failure_message, cause);
+    // However the run ends from here (the message closed, the window closed), it ends with the fatal code.
+    exit_code_ = fatal_exit_code;
+    fatal_message_.show(window_->window(), fatal_text(run_failure_message, cause), [this] { exit(fatal_exit_code); });
     return;
   }
   write_stderr(page_reload_line(end));
-  window_->load_page(context_.window.page);
+  load_page();
 }
 
 void Application::carry_out(PageWatch::Step step) {
   MainWindow* window = main_window();
   switch (step) {
     case PageWatch::Step::none:
+      break;
+    case PageWatch::Step::ask_page:
+      if (window)
+        window->ask_page([this, question = page_watch_.asked()] {
+          carry_out(page_watch_.page_answered(question, PageWatch::Clock::now()));
+        });
       break;
     case PageWatch::Step::show_question:
       if (window)
@@ -255,6 +271,7 @@ void Application::carry_out(PageWatch::Step step) {
       break;
     case PageWatch::Step::end_page_process:
       page_silent_dialog_.close();
+      page_restarts_.player_reloads();
       // Its end comes back as the web view's report, which loads the page again (page_process_ended).
       if (window) window->end_page_process();
       break;

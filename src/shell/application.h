@@ -20,6 +20,7 @@
 #include "page/page_watch.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
+#include "shell/fatal_message.h"
 #include "shell/gtk_shell_services.h"
 #include "shell/main_window.h"
 #include "shell/page_silent_dialog.h"
@@ -82,6 +83,8 @@ class Application {
   template <int signal>
   static gboolean end_on_signal(gpointer data);
   void create_main_window();
+  /// Asks for the page's load, starting the load's clock.
+  void load_page();
   void focus_main_window();
   void deliver_page_event(const std::string& event, const std::string& payload_json);
   void page_process_ended(WebKitWebProcessTerminationReason reason);
@@ -115,6 +118,7 @@ class Application {
   PageWatch page_watch_;
   guint page_watch_timer_ = 0;
   PageSilentDialog page_silent_dialog_;
+  FatalMessage fatal_message_;
 };
 
 }  // namespace zephlora::shell

@@ -16,6 +16,10 @@ inline constexpr const char* bytes_reply = "bytes";      // t: the length; the f
 inline constexpr const char* failure_reply = "failure";  // s: the failure text
 inline constexpr const char* done_reply = "done";        // no parameters
 
+// Host -> page question, answered with `done_reply` by the page's web process from its main thread, where
+// the page's script runs: no answer means the page is stuck (or its process stopped). No parameters.
+inline constexpr const char* ping_message = "ping";
+
 // Host -> page notifications: (sss) kind, event name, payload as JSON text.
 inline constexpr const char* event_message = "event";
 inline constexpr const char* host_event_kind = "event";

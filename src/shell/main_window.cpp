@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "page/webkit_processes.h"
@@ -62,6 +63,9 @@ MainWindow::MainWindow(GtkApplication* application, WebKitWebContext* context, c
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
   g_signal_connect(view_, "notify::is-web-process-responsive", G_CALLBACK(on_responsiveness_changed), this);
   g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
+  // "event" comes before the kind's own signal, so before WebKit's handlers: the player's input is seen even
+  // when WebKit holds it back for a page that does not answer.
+  g_signal_connect(view_, "event", G_CALLBACK(on_event), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data_received), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
@@ -78,11 +82,10 @@ MainWindow::~MainWindow() {
   g_object_unref(window_);
 }
 
-void MainWindow::show_and_load(const std::string& page) {
+void MainWindow::show() {
   gtk_widget_show_all(GTK_WIDGET(window_));
   gtk_window_present(window_);
   gtk_widget_grab_focus(GTK_WIDGET(view_));
-  load_page(page);
 }
 
 void MainWindow::load_page(const std::string& page) {
@@ -95,9 +98,25 @@ void MainWindow::end_page_process() {
   // finished starting has not told WebKit its pid yet, and killing it then makes WebKit end the program.
   // Woken up instead, it finishes starting and finds its page gone. The window has one page, so every web
   // process of the program is that page's; those of now only: the call may start the page's next one.
-  const auto processes = descendants_named("/proc", ::getpid(), web_process_name);
+  const pid_t self = ::getpid();
+  const auto processes = children_named("/proc", self, web_process_name);
   webkit_web_view_terminate_web_process(view_);
-  for (pid_t process : processes) ::kill(process, SIGCONT);
+  for (const auto& process : processes) signal_recorded_child("/proc", self, process, SIGCONT);
+}
+
+void MainWindow::ask_page(std::function<void()> answered) {
+  if (closed_) return;
+  auto* held = new std::function<void()>(std::move(answered));
+  webkit_web_view_send_message_to_page(
+      view_, webkit_user_message_new(bridge::ping_message, nullptr), nullptr,
+      +[](GObject* view, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<std::function<void()>> answered(static_cast<std::function<void()>*>(data));
+        // An error means no answer can come (the process ended, which the web view reports on its own).
+        g_autoptr(WebKitUserMessage) reply =
+            webkit_web_view_send_message_to_page_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
+        (*answered)();
+      },
+      held);
 }
 
 bool MainWindow::shows_our_page() const { return !closed_ && is_page_address(webkit_web_view_get_uri(view_)); }
@@ -194,6 +213,22 @@ gboolean MainWindow::on_button_press(GtkWidget*, GdkEventButton* event, gpointer
     self->last_press_ = {event->button, static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
                          event->time};
   return FALSE;  // the page gets the press as well
+}
+
+gboolean MainWindow::on_event(GtkWidget*, GdkEvent* event, gpointer data) {
+  auto* self = static_cast<MainWindow*>(data);
+  switch (event->type) {
+    case GDK_BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_SCROLL:
+      if (self->callbacks_.on_input) self->callbacks_.on_input();
+      break;
+    default:
+      break;
+  }
+  return FALSE;  // the web view gets the input as ever
 }
 
 void MainWindow::track_drag(GdkDragContext* drag) {

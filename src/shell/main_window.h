@@ -24,6 +24,9 @@ struct MainWindowCallbacks {
   /// WebKit's report of whether the page's web process answers (it says "no" some seconds after a message
   /// went unanswered, "yes" when the process answers again).
   std::function<void(bool responsive)> on_responsiveness;
+  /// The player pressed or released a button or a key, or scrolled, over the window; called before the
+  /// web view takes the input.
+  std::function<void()> on_input;
 };
 
 class MainWindow {
@@ -39,12 +42,16 @@ class MainWindow {
   WebKitWebView* view() const { return view_; }
   const std::string& label() const { return label_; }
 
-  /// Shows the window, focused, and loads the page into it.
-  void show_and_load(const std::string& page);
+  /// Shows the window, focused.
+  void show();
   /// Loads the page (a file of the embedded page) into the view, afresh.
   void load_page(const std::string& page);
   /// Ends the page's web process (stuck or not); the view then reports its end as ended by a call.
   void end_page_process();
+
+  /// Asks the page's web process something it answers at once from its main thread; `answered` runs once,
+  /// on the window's thread, when the answer arrives or no answer can come any more (the process ended).
+  void ask_page(std::function<void()> answered);
 
   /// Sends a notification to the page (kind: host event or drag-and-drop), if our page is shown.
   void send_to_page(std::string_view kind, std::string_view name, const std::string& payload_json);
@@ -73,6 +80,7 @@ class MainWindow {
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer);
   static void on_responsiveness_changed(WebKitWebView*, GParamSpec*, gpointer);
   static gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer);
+  static gboolean on_event(GtkWidget*, GdkEvent*, gpointer);
   static void on_drag_data_received(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guint, guint, gpointer);
   static gboolean on_drag_drop(GtkWidget*, GdkDragContext*, gint, gint, guint, gpointer);
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program when its page's web process ends (killed here, as the system's out-of-memory killer
 # would): the page is loaded again and works, down to its title bar's close button, which ends the program
-# with 0; when the reloaded page's process ends too, soon after, the program ends with the fatal "Run
-# zephlora" exit 101.
+# with 0; when the reloaded page's process ends too, soon after, the program tells the player in a message of
+# its own, with the words of its line, and ends with the fatal "Run zephlora" exit 101 once it is closed.
 # Every wait awaits an event (a line, a process, a button), bounded by minutes.
 set -euo pipefail
 program=$1
@@ -74,7 +74,10 @@ await has_web_process_other_than "$first" || fail "no new web process started"
 second=$(web_process_other_than "$first")
 [ -n "$second" ] || fail "the reloaded page has no web process"
 kill -KILL "$second"
+told=$("${ZEPHLORA_PYTHON:-python3}" tests/shell/page_silent_dialog.py fatal "$pid" 120) ||
+  fail "the player was not told before the program ended"
+[ "$told" = "$give_up_line" ] || fail "the message says \"$told\", not the line"
 await_exit
 [ "$status" = 101 ] || fail "a reload that ended at once ended the program with $status, not 101"
 grep -qxF "$give_up_line" "$work/stderr" || fail "the fatal line is missing"
-echo "killed twice: exit 101, $give_up_line"
+echo "killed twice: the player was told, then exit 101, $give_up_line"

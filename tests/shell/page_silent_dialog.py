@@ -7,12 +7,12 @@ Usage:
       Stops (SIGSTOP) the program's web process: the moment it shows in /proc ("birth"), once it has loaded
       the program's bridge extension and so begun to load the page ("loading"), or now, when the page is
       live ("shown"). Prints the stopped process's pid.
-  page_silent_dialog.py poke PID TIMEOUT
-      Turns the mouse wheel over the program's window, an input the page must answer.
   page_silent_dialog.py shown PID TIMEOUT     waits until the dialog shows, with its three buttons
   page_silent_dialog.py gone PID TIMEOUT      waits until no such dialog shows
   page_silent_dialog.py press PID BUTTON TIMEOUT    presses the dialog's button ("Wait", "Reload", "Quit")
   page_silent_dialog.py webkit PID 0          prints the pids of the program's WebKit processes
+  page_silent_dialog.py fatal PID TIMEOUT     waits for the program's message before its fatal exit, prints
+      its text and closes it
 
 Only the program's own windows are read, never the page's accessible tree: a stopped web process would not
 answer for it. Every wait ends at its event; the timeout only guards against a hang."""
@@ -32,6 +32,7 @@ from kill_web_process_at_birth import descendants_of, has_ended, is_web_process,
 
 BUTTONS = ("Wait", "Reload", "Quit")
 DIALOG_TITLE = "The page is not responding"
+FATAL_PREFIX = "Run zephlora: "
 
 
 def webkit_processes(program):
@@ -119,11 +120,14 @@ def dialog(pid):
     return None
 
 
-def main_window(pid):
+def fatal_message(pid):
     for window in top_windows(pid):
         try:
-            if window.get_role() == Atspi.Role.FRAME:
-                return window
+            name = window.get_name() or ""
+            if window.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG) and name.startswith(FATAL_PREFIX):
+                buttons = buttons_of(window)
+                if "Close" in buttons:
+                    return name, buttons["Close"]
         except GLib.Error:
             pass
     return None
@@ -150,13 +154,13 @@ def main():
     if command == "webkit":
         print(" ".join(str(process) for process in webkit_processes(pid)))
         return 0
-    if command == "poke":
-        window = wait_until(pid, lambda: main_window(pid), timeout)
-        if window is None:
-            print("the program has no window")
+    if command == "fatal":
+        found = wait_until(pid, lambda: fatal_message(pid), timeout)
+        if found is None:
+            print("no message showed")
             return 1
-        box = Atspi.Component.get_extents(window, Atspi.CoordType.SCREEN)
-        Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b5c")
+        print(found[0])
+        Atspi.Action.do_action(found[1], 0)
         return 0
     if command == "shown":
         if wait_until(pid, lambda: dialog(pid), timeout) is None:

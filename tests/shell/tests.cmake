@@ -71,3 +71,8 @@ set_tests_properties(shell.page_stops_answering PROPERTIES TIMEOUT 1800 RESOURCE
 add_test(NAME shell.network_process_dies_at_birth
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/network_process_birth_test.sh $<TARGET_FILE:zephlora>)
 set_tests_properties(shell.network_process_dies_at_birth PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)
+# Closing the program ends only its own WebKit processes: a stand-in browser that `link` started through the
+# xdg-open fallback, and a WebKit-named process of the program's parent, outlive it.
+add_test(NAME shell.own_processes_only
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/own_processes_test.sh $<TARGET_FILE:zephlora>)
+set_tests_properties(shell.own_processes_only PROPERTIES TIMEOUT 900 RESOURCE_LOCK own_desktop LABELS desktop)

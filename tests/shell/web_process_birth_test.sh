@@ -25,6 +25,9 @@ while [ "$run" -lt "$runs" ] || { [ "$at_birth" -eq 0 ] && [ "$run" -lt "$most_r
   run=$((run + 1))
   ZEPHLORA_DATA="$work/data" "$program" 2> "$work/stderr" &
   pid=$!
+  # A reload that ends too makes the program tell the player before it ends: the message is closed.
+  "${ZEPHLORA_PYTHON:-python3}" tests/shell/page_silent_dialog.py fatal "$pid" 120 > "$work/told" &
+  closer=$!
   killer=0
   "${ZEPHLORA_PYTHON:-python3}" tests/shell/kill_web_process_at_birth.py "$pid" 120 || killer=$?
   # A program still running after that has hung: it is ended first, as waiting for it would not end.
@@ -32,6 +35,7 @@ while [ "$run" -lt "$runs" ] || { [ "$at_birth" -eq 0 ] && [ "$run" -lt "$most_r
   status=0
   wait "$pid" || status=$?
   pid=""
+  wait "$closer" || true
   if [ "$killer" != 0 ]; then
     echo "FAILED: run $run: no web process was killed, or the program did not end within two minutes"
     cat "$work/stderr"
@@ -45,6 +49,11 @@ while [ "$run" -lt "$runs" ] || { [ "$at_birth" -eq 0 ] && [ "$run" -lt "$most_r
   if grep -q "^${start_line}." "$work/stderr"; then
     at_birth=$((at_birth + 1))
   elif grep -qxF "$give_up_line" "$work/stderr"; then
+    grep -qxF "$give_up_line" "$work/told" || {
+      echo "FAILED: run $run: the player was not told before the program ended"
+      cat "$work/stderr"
+      exit 1
+    }
     reloaded_first=$((reloaded_first + 1))
   else
     echo "FAILED: run $run: exit 101 without its line"

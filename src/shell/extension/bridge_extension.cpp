@@ -226,6 +226,11 @@ void on_window_object_cleared(WebKitScriptWorld* world, WebKitWebPage* page, Web
 }
 
 gboolean on_page_message(WebKitWebPage* page, WebKitUserMessage* message, gpointer) {
+  if (g_strcmp0(webkit_user_message_get_name(message), bridge::ping_message) == 0) {
+    // This runs on the main thread, between the page's script tasks: the answer says the page is free.
+    webkit_user_message_send_reply(message, webkit_user_message_new(bridge::done_reply, nullptr));
+    return TRUE;
+  }
   if (g_strcmp0(webkit_user_message_get_name(message), bridge::event_message) != 0) return FALSE;
   auto* deliver = static_cast<JSCValue*>(g_object_get_data(G_OBJECT(page), deliver_key));
   GVariant* parameters = webkit_user_message_get_parameters(message);

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 using Action = PageRestarts::Action;
 
 struct Step {
-  enum { load, end } what;
+  enum { load, end, chosen_end } what;
   std::chrono::milliseconds at;  // since the program started
 };
 
@@ -51,16 +51,37 @@ TEST(PageRestarts, ReloadsUntilAReloadedPageEndsWithinAMinuteOfLoading) {
         {Step::load, 1001s},
         {Step::end, 1002s}},
        {Action::reload, Action::reload, Action::reload, Action::give_up}},
+      {"reloads the player chose, soon one after the other, are not counted",
+       {{Step::load, 1s},
+        {Step::chosen_end, 10s},
+        {Step::load, 11s},
+        {Step::chosen_end, 12s},
+        {Step::load, 13s},
+        {Step::chosen_end, 14s}},
+       {Action::reload, Action::reload, Action::reload}},
+      {"a crash after the player's reload is the first",
+       {{Step::load, 1s}, {Step::chosen_end, 10s}, {Step::load, 11s}, {Step::end, 12s}},
+       {Action::reload, Action::reload}},
+      {"the player's reload leaves an earlier crash counted",
+       {{Step::load, 1s},
+        {Step::end, 10s},
+        {Step::load, 11s},
+        {Step::chosen_end, 12s},
+        {Step::load, 13s},
+        {Step::end, 14s}},
+       {Action::reload, Action::reload, Action::give_up}},
   };
   const auto start = PageRestarts::Clock::time_point{} + 1000h;
   for (const auto& c : cases) {
     PageRestarts restarts;
     std::vector<Action> answers;
     for (const auto& step : c.steps) {
-      if (step.what == Step::load)
+      if (step.what == Step::load) {
         restarts.page_loaded(start + step.at);
-      else
-        answers.push_back(restarts.page_ended(start + step.at));
+        continue;
+      }
+      if (step.what == Step::chosen_end) restarts.player_reloads();
+      answers.push_back(restarts.page_ended(start + step.at));
     }
     EXPECT_EQ(answers, c.answers) << c.name;
   }

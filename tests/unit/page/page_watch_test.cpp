@@ -1,5 +1,6 @@
-// The page stops answering (or its load never finishes): after a while the player is asked whether to
-// wait, reload or quit; the question goes when the page answers again or its process ends.
+// The page stops answering (the program's own question at the player's input, WebKit's report, or a load
+// that never finishes): after a while the player is asked whether to wait, reload or quit; the question goes
+// when the page answers again or its process ends.
 #include "page/page_watch.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using Step = PageWatch::Step;
 using Answer = PageWatch::Answer;
 
 struct Event {
-  enum { silent, answering, load, loaded, time, wait, reload, quit, process_ended } what;
+  enum { silent, answering, load, loaded, time, wait, reload, quit, process_ended, input, answer, old_answer } what;
   std::chrono::milliseconds at;  // since the program started
 };
 
@@ -32,7 +33,7 @@ std::vector<Step> steps_of(PageWatch& watch, const std::vector<Event>& events) {
         steps.push_back(watch.responsiveness_changed(true, now));
         break;
       case Event::load:
-        steps.push_back(watch.load_started(now));
+        steps.push_back(watch.load_requested(now));
         break;
       case Event::loaded:
         steps.push_back(watch.load_finished());
@@ -52,20 +53,40 @@ std::vector<Step> steps_of(PageWatch& watch, const std::vector<Event>& events) {
       case Event::process_ended:
         steps.push_back(watch.page_process_ended());
         break;
+      case Event::input:
+        steps.push_back(watch.input_seen(now));
+        break;
+      case Event::answer:
+        steps.push_back(watch.page_answered(watch.asked(), now));
+        break;
+      case Event::old_answer:
+        steps.push_back(watch.page_answered(watch.asked() - 1, now));
+        break;
     }
   }
   return steps;
 }
 
+/// Events fed to a new watch, the step each gives, and whether the player is asked at the end.
+struct Case {
+  const char* name;
+  std::vector<Event> events;
+  std::vector<Step> steps;
+  bool asking;
+};
+
+void expect_cases(const std::vector<Case>& cases) {
+  for (const auto& c : cases) {
+    PageWatch watch;
+    EXPECT_EQ(steps_of(watch, c.events), c.steps) << c.name;
+    EXPECT_EQ(watch.question_shown(), c.asking) << c.name;
+  }
+}
+
 TEST(PageWatch, AsksOnlyAfterThePageHasBeenSilentForItsPatience) {
   const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(PageWatch::patience);
   const auto load_patience = std::chrono::duration_cast<std::chrono::milliseconds>(PageWatch::load_patience);
-  const struct {
-    const char* name;
-    std::vector<Event> events;
-    std::vector<Step> steps;
-    bool asking;
-  } cases[] = {
+  expect_cases({
       {"silent for the patience",
        {{Event::silent, 1s}, {Event::time, 1s + patience}},
        {Step::none, Step::show_question},
@@ -130,12 +151,7 @@ TEST(PageWatch, AsksOnlyAfterThePageHasBeenSilentForItsPatience) {
        {{Event::load, 1s}, {Event::process_ended, 2s}, {Event::time, 1s + load_patience}},
        {Step::none, Step::none, Step::none},
        false},
-  };
-  for (const auto& c : cases) {
-    PageWatch watch;
-    EXPECT_EQ(steps_of(watch, c.events), c.steps) << c.name;
-    EXPECT_EQ(watch.question_shown(), c.asking) << c.name;
-  }
+  });
 }
 
 TEST(PageWatch, CarriesOutThePlayersAnswer) {
@@ -179,6 +195,61 @@ TEST(PageWatch, CarriesOutThePlayersAnswer) {
     ASSERT_TRUE(watch.question_shown()) << c.name;
     EXPECT_EQ(steps_of(watch, c.then), c.steps) << c.name;
   }
+}
+
+TEST(PageWatch, ThePlayersInputAsksThePageWhenItWasNotAskedRecently) {
+  const auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(PageWatch::patience);
+  const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(PageWatch::ask_interval);
+  expect_cases({
+      {"no input, nothing sent and nothing asked", {{Event::time, 100s}}, {Step::none}, false},
+      {"input asks the page; an answer in time asks the player nothing",
+       {{Event::input, 1s}, {Event::answer, 1s + 5ms}, {Event::time, 1s + patience}},
+       {Step::ask_page, Step::none, Step::none},
+       false},
+      {"an unanswered question for the patience asks the player",
+       {{Event::input, 1s}, {Event::time, 1s + patience - 1ms}, {Event::time, 1s + patience}},
+       {Step::ask_page, Step::none, Step::show_question},
+       true},
+      {"more input while the page has a question sends nothing more, nor moves its start",
+       {{Event::input, 1s}, {Event::input, 3s}, {Event::input, 5s}, {Event::time, 1s + patience}},
+       {Step::ask_page, Step::none, Step::none, Step::show_question},
+       true},
+      {"input soon after an answer sends nothing; later input asks again",
+       {{Event::input, 1s},
+        {Event::answer, 1s + 5ms},
+        {Event::input, 1s + interval - 1ms},
+        {Event::input, 1s + interval}},
+       {Step::ask_page, Step::none, Step::none, Step::ask_page},
+       false},
+      {"an older question's answer does not count",
+       {{Event::input, 1s},
+        {Event::answer, 1s + 5ms},
+        {Event::input, 10s},
+        {Event::old_answer, 10s + 5ms},
+        {Event::time, 10s + patience}},
+       {Step::ask_page, Step::none, Step::ask_page, Step::none, Step::show_question},
+       true},
+      {"the answer comes while the player is asked: the question goes",
+       {{Event::input, 1s}, {Event::time, 1s + patience}, {Event::answer, 30s}},
+       {Step::ask_page, Step::show_question, Step::close_question},
+       false},
+      {"input while the player is asked sends nothing",
+       {{Event::input, 1s}, {Event::time, 1s + patience}, {Event::input, 30s}},
+       {Step::ask_page, Step::show_question, Step::none},
+       true},
+      {"wait, and the page still has not answered: asked again after another patience",
+       {{Event::input, 1s},
+        {Event::time, 1s + patience},
+        {Event::wait, 20s},
+        {Event::time, 20s + patience - 1ms},
+        {Event::time, 20s + patience}},
+       {Step::ask_page, Step::show_question, Step::none, Step::none, Step::show_question},
+       true},
+      {"the process ends: its question is dropped, and its late answer too",
+       {{Event::input, 1s}, {Event::process_ended, 2s}, {Event::answer, 3s}, {Event::time, 1s + patience}},
+       {Step::ask_page, Step::none, Step::none, Step::none},
+       false},
+  });
 }
 
 TEST(PageWatch, TheTimerIsDueOnlyWhileSilentAndNotAsking) {
