@@ -132,7 +132,7 @@ TEST(ArchiveDownload, ADownloadPastTheSizeLimitStopsWithATextAndLeavesNoFile) {
         EXPECT_TRUE(status.ok()) << status.error();
       } else {
         ASSERT_FALSE(status.ok());
-        EXPECT_EQ(status.error(), test.text);
+        EXPECT_EQ(status.error(), "The card-art download failed: " + test.text);
       }
       EXPECT_TRUE(fixture.temporary_folders().empty());
     }

@@ -174,8 +174,8 @@ TEST(ArtFiles, PathsThatAreNotUtf8AreLeftOutAndTheRestListed) {
 /// Grants into the real grant table, as the application's shell does.
 class GrantingShell : public FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
-    asked.push_back(root / relative);
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override {
+    asked.push_back(root->path() / relative);
     return grants.grant(root, relative);
   }
 
@@ -266,7 +266,7 @@ TEST(ArtFilesServed, AFolderSwappedForALinkWhileListingNeverListsGrantsOrServesW
   for (; rounds < most_rounds && swap_error == 0; ++rounds) {
     if (rounds >= least_rounds && granted_rounds >= least_each && served_rounds >= least_each) break;
     shell.asked.clear();
-    const auto listed = list_art_files(shell, {pictures}).get<std::vector<std::string>>();
+    const auto listed = list_art_files(shell, {testing::held(pictures)}).get<std::vector<std::string>>();
     // The walk itself never reaches into the private folder, whatever the grant would say.
     for (const auto& asked : shell.asked) outside_asked += asked.filename() == "only-private.png";
     bool granted = false;  // everything listed has been granted
@@ -297,7 +297,7 @@ TEST(ArtFilesServed, AFolderSwappedForALinkWhileListingNeverListsGrantsOrServesW
 /// still running for as long as the test likes.
 class HeldShellServices : public FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override {
     {
       std::unique_lock lock(hold_);
       started_ = true;
