@@ -166,12 +166,19 @@ class CardReader {
       return Failure{"reading it would take the card pictures past the " + std::to_string(inflate_limit_) +
                      " bytes that one installation may inflate"};
     }
+    if (wasted_ >= card_left_out_inflate_limit) {
+      return Failure{"the cards left out before it have cost the " + std::to_string(card_left_out_inflate_limit) +
+                     " bytes of inflating that one installation may spend on pictures it leaves out"};
+    }
     auto entry = archive_.open_entry(chosen.position);
     if (!entry) return Failure{"it cannot be read: " + entry.error()};
     std::vector<std::uint8_t> bytes;
     auto checked = read_checked_picture(*entry, bytes, card_picture_pixel_limit, "a card picture");
     inflated_ += bytes.size();  // at most what it declares: a read refuses more
-    if (!checked) return checked.failure();
+    if (!checked) {
+      wasted_ += bytes.size();
+      return checked.failure();
+    }
     return bytes;
   }
 
@@ -179,6 +186,7 @@ class CardReader {
   const LeftOutNote& left_out_;
   std::uint64_t inflate_limit_;
   std::uint64_t inflated_ = 0;
+  std::uint64_t wasted_ = 0;  // inflated for entries left out
 };
 
 }  // namespace

@@ -36,6 +36,13 @@ inline constexpr std::uint64_t card_picture_size_limit = 32ull * 1024 * 1024;
 /// 16-bit samples, and a dozen of them took the page's web process to 2.7 GiB.
 inline constexpr std::uint64_t card_picture_pixel_limit = 8ull * 1024 * 1024;
 
+/// The most bytes the card step inflates for entries it then leaves out (not pictures past their first
+/// bytes, checksums that fail at the end, data past the declared size); once they reach it, no further
+/// entry is read and the cards still unread are left out. The published archive leaves nothing out; this
+/// is 160 of its cards, while an archive of a few kilobytes, whose every card inflates to 32 MiB only to
+/// fail at its end, would otherwise cost a gigabyte of inflating at every start it fails.
+inline constexpr std::uint64_t card_left_out_inflate_limit = 64ull * 1024 * 1024;
+
 /// Parses the card-name table of the game data and runs the step with it. Only the entry that wins for each
 /// card (the largest, the first of equal ones) is read and written, through `files`. Fails before anything
 /// is written when the winners declare more than `write_limit` bytes together (a larger card left out

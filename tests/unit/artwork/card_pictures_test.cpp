@@ -237,6 +237,31 @@ TEST(CardPictures, AnEntryThatCannotBeKeptIsLeftOutAndTheCardsNextEntryStands) {
   }
 }
 
+TEST(CardPictures, PicturesLeftOutAfterTheirWholeDataCostTheStepAtMostItsLimit) {
+  ASSERT_EQ(card_left_out_inflate_limit, 64u * 1024 * 1024);
+  // Three cards of 30 MiB (a small picture, then zeros) whose checksums fail at their very end: the third
+  // takes what was spent on cards left out past the limit, so the fourth, sound as it is, is not read.
+  std::string padded = make_png(8, 8);
+  padded.resize(30u * 1024 * 1024, '\0');
+  TempFolder folder;
+  TestZip zip;
+  for (int card = 1; card <= 3; ++card) zip.add("na_00_basic_a_n_" + std::to_string(card) + ".png", padded);
+  zip.add("na_00_basic_a_n_4.png", make_png(8, 8));
+  zip.write(folder / "cards.zip");
+  for (int card = 1; card <= 3; ++card)
+    testing::set_crc(folder / "cards.zip", "na_00_basic_a_n_" + std::to_string(card) + ".png", 1);
+  std::filesystem::create_directory(folder / "commons-cards");
+
+  auto run = run_card_step(folder / "cards.zip", folder / "commons-cards");
+  ASSERT_TRUE(run.sizes.ok()) << run.sizes.error();
+  EXPECT_TRUE(run.sizes->empty());
+  ASSERT_EQ(run.left_out.size(), 4u);
+  EXPECT_TRUE(run.left_out[2].ends_with("left out: it cannot be read: CRC error")) << run.left_out[2];
+  EXPECT_EQ(run.left_out[3],
+            "Card picture at archive entry \"na_00_basic_a_n_4.png\" left out: the cards left out before it have "
+            "cost the 67108864 bytes of inflating that one installation may spend on pictures it leaves out");
+}
+
 TEST(CardPictures, ALeftOutLineQuotesAtMostTheStartOfALongEntryName) {
   const std::string name = std::string(300, 'd') + "/na_00_basic_a_n_1.png";
   TempFolder folder;
