@@ -46,9 +46,13 @@ inline constexpr std::uint64_t card_left_out_inflate_limit = 64ull * 1024 * 1024
 /// Parses the card-name table of the game data and runs the step with it. Only the entry that wins for each
 /// card (the largest, the first of equal ones) is read and written, through `files`. Fails before anything
 /// is written when the winners declare more than `write_limit` bytes together (a larger card left out
-/// counts nothing). A card whose entry declares more than `card_picture_size_limit` bytes, or whose bytes
-/// are not a PNG or JPEG of at most `card_picture_pixel_limit` pixels and `picture_scan_limit` scans, is
-/// left out with one line to `left_out` naming its entry; the others are written.
+/// counts nothing). An entry that declares more than `card_picture_size_limit` bytes, that cannot be read
+/// (a method the reader lacks, a password, a checksum, more data than it declares), or whose bytes are not
+/// a still PNG or JPEG of at most `card_picture_pixel_limit` pixels and `picture_scan_limit` scans, is left
+/// out with one line to `left_out` naming it, and the card's next entry that stands without it is taken
+/// instead. Each card's pictures are read whole and checked before they are written (its header from the
+/// entry's first bytes, before the rest is inflated), so nothing is written for a card left out, and the
+/// step fails only on the archive's directory or on a write.
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const ArtGameData& game_data,
                                              const LeftOutNote& left_out,
                                              std::uint64_t write_limit = card_picture_write_limit);
