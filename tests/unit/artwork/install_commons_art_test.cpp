@@ -316,7 +316,9 @@ TEST(InstallCommonsArt, ARunThatFailsHasWrittenNothing) {
   const std::uint64_t written = bytes_written_by_process() - before;
   ASSERT_FALSE(status.ok());
   EXPECT_TRUE(status.error().starts_with("No recognized cards in Commons archive")) << status.error();
-  EXPECT_EQ(written, 0u);
+  // No file's bytes: what the process writes besides (a wake-up of an event loop is 8 bytes) stays far
+  // below one portrait of these.
+  EXPECT_LT(written, 1024u);
   EXPECT_TRUE(entries_of(fixture.card_folder).empty());
   EXPECT_TRUE(fixture.temporary_folders().empty());
 }
