@@ -114,6 +114,7 @@ void check_written_files(const std::filesystem::path& data_dir, const std::files
     require(shape.has_value(), "a card picture is a PNG or JPEG whose size can be read");
     require(shape->pixels() <= card_picture_pixel_limit, "a card picture declares no more pixels than a card may have");
     require(shape->scans <= picture_scan_limit, "a card picture has no more scans than a picture may have");
+    require(!shape->animated, "a card picture is one still picture");
   }
   require(card_bytes <= write_limit, "the card pictures stay within the write limit");
   if (cards == nullptr) return;
@@ -142,7 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The tables are parsed once per run, as the installer does; here once for all runs.
   const GameData& tables = game_data();
-  const LeftOutNote left_out = [](std::string_view line) { require(!line.empty(), "a picture left out is named"); };
+  const LeftOutNote left_out = [](std::string_view line) {
+    require(!line.empty(), "a picture left out is named");
+    require(line.size() <= 1024, "in one line of a bounded length");
+  };
   ArtFileWriter files(card_folder);
   auto cards = extract_card_pictures(*archive, files, tables.cards, tables.index, tables.tables, left_out, write_limit);
   if (cards) {

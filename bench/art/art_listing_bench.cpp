@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/asset_grants.h"
+#include "files/held_folder.h"
 #include "host/command_table.h"
 #include "support/fake_shell_services.h"
 
@@ -34,7 +35,7 @@ double median(std::vector<double> values) {
 /// Grants into the real grant table, as the application's shell does.
 class GrantingShell : public testing::FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override {
     return grants.grant(root, relative);
   }
   AssetGrants grants;

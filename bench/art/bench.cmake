@@ -19,7 +19,8 @@ target_compile_definitions(bench_art_listing PRIVATE BENCH_ART_LISTING_DIR="${CM
 add_executable(bench_art_ratio ${CMAKE_CURRENT_LIST_DIR}/ratio_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_archive.cpp
                                ${CMAKE_SOURCE_DIR}/tests/unit/support/jpeg_writer.cpp
                                ${CMAKE_SOURCE_DIR}/tests/unit/support/png_chunks.cpp
-                               ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_pictures.cpp)
-target_link_libraries(bench_art_ratio PRIVATE zephlora_core ZLIB::ZLIB)
+                               ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_pictures.cpp
+                               ${CMAKE_SOURCE_DIR}/tests/unit/artwork/test_zip.cpp)
+target_link_libraries(bench_art_ratio PRIVATE zephlora_core ZLIB::ZLIB GTest::gtest)
 target_include_directories(bench_art_ratio PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit ${STB_INCLUDE_DIR})
 target_compile_definitions(bench_art_ratio PRIVATE BENCH_ART_DIR="${CMAKE_BINARY_DIR}/bench-art")

@@ -1,5 +1,6 @@
 #include "bench_archive.h"
 
+#include <png.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -62,6 +63,37 @@ std::string png(int width, int height, int channels, std::uint32_t seed) {
   return bytes;
 }
 
+void append_png(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+/// A portrait as the published archive has them: 16-bit samples, Adam7 interlacing, the painting's 8-bit
+/// values widened with grain in their low bytes.
+std::string png16_interlaced(int width, int height, int channels, std::uint32_t seed) {
+  const auto pixels = painting(width, height, channels, seed);
+  std::vector<std::uint8_t> wide(pixels.size() * 2);
+  std::uint32_t noise = seed * 40503u + 7;
+  for (std::size_t at = 0; at < pixels.size(); ++at) {
+    noise = noise * 1664525u + 1013904223u;
+    wide[2 * at] = pixels[at];
+    wide[2 * at + 1] = static_cast<std::uint8_t>(noise >> 24);
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) rows[y] = wide.data() + static_cast<std::size_t>(y) * width * channels * 2;
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png)) != 0) throw std::runtime_error("png writer");
+  png_set_write_fn(png, &bytes, append_png, nullptr);
+  png_set_IHDR(png, info, width, height, 16, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
 std::string jpeg(int width, int height, std::uint32_t seed) {
   std::string bytes;
   auto pixels = painting(width, height, 3, seed);
@@ -120,7 +152,7 @@ void write_bench_archive(const std::filesystem::path& path) {
 
   auto portraits = parse_portrait_centre_table(data.portraits_json);
   for (const auto& [id, face] : *portraits) {
-    archive.add(portrait_entry_name(id, data), png(780, 960, 4, seed++));
+    archive.add(portrait_entry_name(id, data), png16_interlaced(780, 960, 4, seed++));
   }
   std::cerr << "  compressing\n";
   archive.close();

@@ -36,6 +36,7 @@
 #include "artwork/install_commons_art.h"
 #include "artwork/portraits.h"
 #include "artwork/test_pictures.h"
+#include "artwork/test_zip.h"
 #include "bench_archive.h"
 #include "support/fake_shell_services.h"
 #include "support/jpeg_writer.h"
@@ -194,6 +195,45 @@ std::function<void(zip_t*)> tiny_versions(std::size_t count) {
       add_entry(archive, "kestrava_commons_re/v" + std::to_string(version) + "/" + keys[at % keys.size()] + ".png",
                 bytes, ZIP_CM_STORE);
     }
+  };
+}
+
+/// A small card picture followed, past its end chunk, by zeros up to `size` bytes: its header passes every
+/// check, and the zeros deflate to almost nothing.
+std::string padded_card(std::uint64_t size) {
+  std::string card = testing::make_png(48, 64, 3);
+  card.resize(size, '\0');
+  return card;
+}
+
+/// `count` padded cards of `size` bytes, and portrait 01 as a JPEG cut inside its scan (it does not decode).
+std::function<void(zip_t*)> padded_cards_and_broken_portrait(std::size_t count, std::uint64_t size) {
+  return [=](zip_t* archive) {
+    const std::string& card = kept(padded_card(size));
+    for (const std::string& key : card_keys(count)) add_entry(archive, card_entry(key), card);
+    const std::string jpeg = testing::make_jpeg(780, 960);
+    add_entry(archive, portrait_entry_name("01", embedded_art_game_data()), kept(jpeg.substr(0, jpeg.size() - 2000)));
+  };
+}
+
+/// `count` padded cards of `size` bytes whose checksums all fail (written, then patched), and good portraits.
+std::function<void(zip_t*)> padded_cards_failing_checksums(std::size_t count, std::uint64_t size) {
+  return [=](zip_t* archive) {
+    const std::string& card = kept(padded_card(size));
+    for (const std::string& key : card_keys(count)) add_entry(archive, card_entry(key), card);
+    const std::string& portrait = kept(testing::make_png(780, 960, 3));
+    add_entry(archive, portrait_entry_name("01", embedded_art_game_data()), portrait);
+  };
+}
+
+/// `count` card entries of `size` bytes of text: no picture, each whole entry inflated only to be refused.
+std::function<void(zip_t*)> text_cards(std::size_t count, std::uint64_t size) {
+  return [=](zip_t* archive) {
+    std::string text;
+    while (text.size() < size) text += "These are not the pictures you are looking for. ";
+    text.resize(size);
+    const std::string& bytes = kept(std::move(text));
+    for (const std::string& key : card_keys(count)) add_entry(archive, card_entry(key), bytes);
   };
 }
 
@@ -393,6 +433,11 @@ int main(int argc, char** argv) {
                   [] { return testing::jpeg_with_repeated_scan(3264, 2448, 2000, testing::RepeatedScan::First); })},
       {"big-card", "ten cards and a 4096 x 4096 (16.7 megapixel) card",
        cards_with("png", [] { return testing::make_png(4096, 4096, 3); })},
+      {"padded-broken-portrait", "32 cards of a small PNG padded to 32 MiB, and a portrait that does not decode",
+       padded_cards_and_broken_portrait(32, 32 * mebibyte - 4096)},
+      {"padded-bad-crc", "32 cards of a small PNG padded to 32 MiB, every one failing its checksum",
+       padded_cards_failing_checksums(32, 32 * mebibyte - 4096)},
+      {"text-cards", "700 card entries of 1.4 MiB of text each (980 MiB declared)", text_cards(700, 1468006)},
       {"download", "no local archive; the server sends 1.5 GiB of zeros", nullptr},
       {"realistic", "the realistic archive (bench_art's), beside unzip -o of it", nullptr},
   };
@@ -424,6 +469,9 @@ int main(int argc, char** argv) {
             bench::write_bench_archive(archive);
           } else {
             write_archive(archive, shape);
+          }
+          if (shape.name == "padded-bad-crc") {
+            for (const std::string& key : card_keys(32)) testing::set_crc(archive, card_entry(key), 1);
           }
           return std::string();
         });

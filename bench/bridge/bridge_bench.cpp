@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../support/page_bench.h"
+#include "files/held_folder.h"
 
 namespace fs = std::filesystem;
 using namespace zephlora;
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
           },
       .setup =
           [&](shell::Application& app) {
-            for (const auto& file : files) (void)app.grants().grant(file.path.parent_path(), file.path.filename());
+            for (const auto& file : files)
+              (void)app.grants().grant(HeldFolder::open(file.path.parent_path()).value(), file.path.filename());
           },
       .print_figures = print_figures,
   };

@@ -91,25 +91,38 @@ std::optional<ZipEntry> ZipArchive::find_entry(std::string_view name) {
 }
 
 Result<std::vector<std::uint8_t>> ZipEntry::read_whole() {
+  std::vector<std::uint8_t> bytes;
+  if (Status read = read_rest(bytes); !read) return read.failure();
+  return bytes;
+}
+
+Status ZipEntry::read_start(std::vector<std::uint8_t>& bytes, std::uint64_t count) {
   if (declared_size_ > zip_entry_size_limit) {
     return Failure{"Archive entry " + quoted_text(name_) + " declares " + std::to_string(declared_size_) +
                    " bytes, more than the limit of " + std::to_string(zip_entry_size_limit)};
   }
-  std::vector<std::uint8_t> bytes(declared_size_);
-  std::uint64_t filled = 0;
-  while (filled < bytes.size()) {
-    zip_int64_t read = zip_fread(file_.get(), bytes.data() + filled, bytes.size() - filled);
+  std::uint64_t filled = bytes.size();
+  const std::uint64_t wanted = std::min(count, declared_size_);
+  if (filled >= wanted) return success();
+  bytes.resize(wanted);
+  while (filled < wanted) {
+    zip_int64_t read = zip_fread(file_.get(), bytes.data() + filled, wanted - filled);
     if (read < 0) return Failure{zip_error_text(zip_file_get_error(file_.get()))};
     if (read == 0) return Failure{"Archive entry " + quoted_text(name_) + " ends before its declared size"};
     filled += static_cast<std::uint64_t>(read);
   }
+  return success();
+}
+
+Status ZipEntry::read_rest(std::vector<std::uint8_t>& bytes) {
+  if (Status read = read_start(bytes, declared_size_); !read) return read;
   // One more read reaches the end of the data, where the CRC-32 is checked; data beyond the declared
   // size is refused rather than read on.
   std::uint8_t probe = 0;
   zip_int64_t read = zip_fread(file_.get(), &probe, 1);
   if (read < 0) return Failure{zip_error_text(zip_file_get_error(file_.get()))};
   if (read > 0) return Failure{"Archive entry " + quoted_text(name_) + " holds more than its declared size"};
-  return bytes;
+  return success();
 }
 
 }  // namespace zephlora

@@ -42,6 +42,15 @@ class ZipEntry {
   /// the declared size exceeds the limit, or the CRC-32 does not match.
   Result<std::vector<std::uint8_t>> read_whole();
 
+  /// Reads on until `bytes` holds the first `count` bytes of the entry (all of it when it declares
+  /// fewer), inflating no further: what a picture's header needs, read before the rest of a large entry
+  /// is inflated. Fails as `read_whole` does on the way.
+  Status read_start(std::vector<std::uint8_t>& bytes, std::uint64_t count);
+
+  /// Reads the rest of the entry into `bytes` (which holds its start, from `read_start`) and checks it as
+  /// `read_whole` does.
+  Status read_rest(std::vector<std::uint8_t>& bytes);
+
  private:
   friend class ZipArchive;
   ZipEntry(zip_file* file, std::string name, std::uint64_t declared_size)

@@ -27,19 +27,20 @@ class ArtWalk {
  public:
   explicit ArtWalk(ShellServices& shell) : shell_(shell) {}
 
-  /// Lists one root. Everything below it is reached from the root's descriptor, each sub-folder opened
-  /// from its parent's without following a link: a folder swapped for a link while the walk runs leads
-  /// nowhere outside the root. A root that is itself a link is followed.
-  void walk_root(const std::filesystem::path& root) {
-    UniqueFd folder(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.valid()) walk(root, std::move(folder), {});  // an unreadable or missing root is skipped
+  /// Lists one root. Everything below it is reached from the root's held descriptor, each sub-folder
+  /// opened from its parent's without following a link: a folder swapped for a link while the walk runs
+  /// leads nowhere outside the root. A root whose path names another folder now is not listed.
+  void walk_root(const std::shared_ptr<const HeldFolder>& root) {
+    if (!root->still_named()) return;
+    UniqueFd folder(::openat(root->descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid()) walk(root, std::move(folder), {});  // an unreadable root is skipped
   }
 
   nlohmann::json take_paths() { return std::move(paths_); }
 
  private:
   /// Lists one folder in the file system's order, descending into each sub-folder as it is met.
-  void walk(const std::filesystem::path& root, UniqueFd folder, const std::filesystem::path& relative) {
+  void walk(const std::shared_ptr<const HeldFolder>& root, UniqueFd folder, const std::filesystem::path& relative) {
     FolderListing listing(::fdopendir(folder.get()));
     if (!listing) return;
     folder.release();  // the listing owns it now
@@ -50,7 +51,7 @@ class ArtWalk {
     }
   }
 
-  void visit(const std::filesystem::path& root, int folder, const dirent& entry,
+  void visit(const std::shared_ptr<const HeldFolder>& root, int folder, const dirent& entry,
              const std::filesystem::path& relative) {
     unsigned char type = entry.d_type;
     if (type == DT_UNKNOWN) {
@@ -65,7 +66,7 @@ class ArtWalk {
       return;
     }
     if (type != DT_REG || !is_art_file(entry.d_name)) return;
-    const std::filesystem::path path = root / relative;
+    const std::filesystem::path path = root->path() / relative;
     // A path that cannot be written as text cannot be named by the page: left out, like a file the shell
     // refuses to grant.
     if (!is_valid_utf8(path.native())) return;
@@ -88,23 +89,43 @@ std::vector<std::filesystem::path> art_roots(const std::filesystem::path& data_d
   return roots;
 }
 
-nlohmann::json list_art_files(ShellServices& shell, const std::vector<std::filesystem::path>& roots) {
+nlohmann::json list_art_files(ShellServices& shell, const std::vector<std::shared_ptr<const HeldFolder>>& roots) {
   ArtWalk walk(shell);
   for (const auto& root : roots) walk.walk_root(root);
   return walk.take_paths();
 }
 
+std::shared_ptr<const HeldFolder> held_image_folder(Store& store, const std::filesystem::path& path,
+                                                    std::uint64_t named) {
+  std::lock_guard lock(store.images_folder_lock);
+  if (store.images_folder_named != named || !store.images_folder || store.images_folder->path() != path) {
+    auto opened = HeldFolder::open(path);
+    store.images_folder = opened ? std::move(opened).value() : nullptr;  // a missing folder is listed empty
+    store.images_folder_named = named;
+  }
+  return store.images_folder;
+}
+
 Reply art_files_command(CommandContext& context, const Request&) {
   nlohmann::json images;
+  std::uint64_t named = 0;
   {
     std::lock_guard lock(context.store.settings_lock);
     if (auto found = context.store.settings.find("Images"); found != context.store.settings.end()) images = *found;
+    named = context.store.images_named;
   }
-  const auto roots = art_roots(context.store.data_dir, images);
-  nlohmann::json paths;
+  const auto paths = art_roots(context.store.data_dir, images);
+  nlohmann::json listed;
   // A large or slow folder (a network share) can take seconds: the walk does not hold a pool thread.
-  run_blocking([&] { paths = list_art_files(context.shell, roots); });
-  return paths;
+  run_blocking([&] {
+    std::vector<std::shared_ptr<const HeldFolder>> roots;
+    if (auto cards = HeldFolder::open(paths.front())) roots.push_back(std::move(cards).value());
+    if (paths.size() > 1) {
+      if (auto chosen = held_image_folder(context.store, paths.back(), named)) roots.push_back(std::move(chosen));
+    }
+    listed = list_art_files(context.shell, roots);
+  });
+  return listed;
 }
 
 }  // namespace zephlora

@@ -7,6 +7,7 @@
 #include "artwork/art_file.h"
 #include "artwork/art_picture_check.h"
 #include "artwork/card_name_table.h"
+#include "artwork/left_out_line.h"
 #include "artwork/unicode_case.h"
 #include "base/error_text.h"
 
@@ -41,33 +42,30 @@ std::string key_for_stem(const std::string& stem, const CardNameIndex& index, co
   return key;
 }
 
-/// An entry chosen to become a card picture.
-struct ChosenEntry {
+/// An entry that names a card, as the directory describes it.
+struct CardEntry {
   std::uint64_t position = 0;
   std::string name;
   std::uint64_t declared_size = 0;
-  std::string key;
   std::string target;  // the file it becomes: the key and the entry's extension
 };
 
-/// The entries of one card that win in the archive's order: each strictly larger than every earlier one.
-/// A win replaces the picture of its own extension only, so the card keeps the last winner of each
-/// extension; the one with the largest size is the card's picture.
-struct CardWinners {
-  std::uint64_t largest = 0;
-  std::map<std::string, ChosenEntry> by_target;
+/// Every entry that names one card, in the archive's order, empty ones left aside (they never win).
+using CardEntries = std::vector<CardEntry>;
+
+/// The card entries of the archive by key, read from the directory alone, and the keys in the order of
+/// their first entry. Nothing is opened, so an entry that never becomes a card picture (an encrypted
+/// "readme.txt", say) is never touched.
+struct ArchiveCards {
+  std::unordered_map<std::string, CardEntries> by_key;
+  std::vector<std::string> keys;
 };
 
-/// Which entries become card pictures, read from the directory alone; in the archive's order. Only the
-/// entries whose pictures stay when the archive is gone through in order are chosen, so none is written
-/// only to be replaced.
-Result<std::vector<ChosenEntry>> choose_entries(ZipArchive& archive, const CardNameTable& table,
-                                                const CardNameIndex& index, const ArtGameData& game_data) {
-  std::unordered_map<std::string, CardWinners> by_key;
+Result<ArchiveCards> list_card_entries(ZipArchive& archive, const CardNameTable& table, const CardNameIndex& index,
+                                       const ArtGameData& game_data) {
+  ArchiveCards cards;
   const std::uint64_t count = archive.entry_count();
   for (std::uint64_t position = 0; position < count; ++position) {
-    // Chosen by what the directory says; only an entry that becomes a card picture is opened, so one that
-    // cannot be (an encrypted "readme.txt", say) is never touched.
     auto info = archive.entry_info(position);
     if (!info) return info.failure();
     const std::string& name = info->name;
@@ -78,23 +76,42 @@ Result<std::vector<ChosenEntry>> choose_entries(ZipArchive& archive, const CardN
 
     std::string key = key_for_stem(unicode_lower_case(file_name_stem(file_name)), index, game_data);
     if (!table.contains(key)) continue;
+    if (info->declared_size == 0) continue;
 
-    CardWinners& winners = by_key[key];
-    if (info->declared_size <= winners.largest) continue;  // an empty entry never wins
-    winners.largest = info->declared_size;
+    auto [found, added] = cards.by_key.try_emplace(key);
+    if (added) cards.keys.push_back(key);
     std::string target = key + "." + std::string(file_name_extension(file_name));
-    winners.by_target[target] = {position, name, info->declared_size, key, target};
+    found->second.push_back({position, name, info->declared_size, std::move(target)});
   }
-  std::vector<ChosenEntry> chosen;
-  for (auto& [key, winners] : by_key) {
-    for (auto& [target, entry] : winners.by_target) chosen.push_back(std::move(entry));
-  }
-  std::ranges::sort(chosen, {}, &ChosenEntry::position);
-  return chosen;
+  return cards;
 }
 
-std::string left_out_line(const std::string& entry_name, const std::string& reason) {
-  return "Card picture at archive entry " + quoted_text(entry_name) + " left out: " + reason;
+/// The pictures a card gets from its entries, those left out taken as absent: going through them in the
+/// archive's order, an entry strictly larger than every earlier one wins and replaces the picture of its
+/// own extension only, so the card keeps the last winner of each extension. Indexes into the entries.
+std::vector<std::size_t> standing_entries(const CardEntries& entries, const std::vector<bool>& left_out) {
+  std::map<std::string_view, std::size_t> by_target;
+  std::uint64_t largest = 0;
+  for (std::size_t at = 0; at < entries.size(); ++at) {
+    if (left_out[at] || entries[at].declared_size <= largest) continue;
+    largest = entries[at].declared_size;
+    by_target[entries[at].target] = at;
+  }
+  std::vector<std::size_t> standing;
+  for (const auto& [target, at] : by_target) standing.push_back(at);
+  std::ranges::sort(standing);
+  return standing;
+}
+
+/// The bytes the entries that would stand declare together, those too large to be kept left aside.
+std::uint64_t declared_total(const ArchiveCards& cards) {
+  std::uint64_t total = 0;
+  for (const auto& [key, entries] : cards.by_key) {
+    for (std::size_t at : standing_entries(entries, std::vector<bool>(entries.size(), false))) {
+      if (entries[at].declared_size <= card_picture_size_limit) total += entries[at].declared_size;
+    }
+  }
+  return total;
 }
 
 std::string size_refusal(std::uint64_t declared_size) {
@@ -107,14 +124,70 @@ Failure write_limit_failure(std::uint64_t declared_total, std::uint64_t write_li
                  std::to_string(write_limit) + " bytes that one installation may write"};
 }
 
-/// The bytes the chosen entries declare together, those too large to be kept left aside.
-std::uint64_t declared_total(const std::vector<ChosenEntry>& chosen) {
-  std::uint64_t total = 0;
-  for (const ChosenEntry& entry : chosen) {
-    if (entry.declared_size <= card_picture_size_limit) total += entry.declared_size;
+/// Goes through a card's entries: reads each that would stand, leaving out those that cannot be read or
+/// are no card picture, until the card's pictures stand on entries that all passed. Counts the bytes it
+/// inflates against the installation's limit; an entry that would take it past the limit is left out.
+class CardReader {
+ public:
+  CardReader(ZipArchive& archive, const LeftOutNote& left_out, std::uint64_t inflate_limit)
+      : archive_(archive), left_out_(left_out), inflate_limit_(inflate_limit) {}
+
+  /// The pictures of one card, each with its bytes read whole and checked.
+  std::vector<std::pair<const CardEntry*, std::vector<std::uint8_t>>> read_card(const CardEntries& entries) {
+    std::vector<bool> left_out(entries.size(), false);
+    std::map<std::size_t, std::vector<std::uint8_t>> read;
+    for (;;) {
+      const std::vector<std::size_t> standing = standing_entries(entries, left_out);
+      bool all_read = true;
+      for (std::size_t at : standing) {
+        if (read.contains(at)) continue;
+        all_read = false;
+        auto bytes = read_entry(entries[at]);
+        if (bytes) {
+          read.emplace(at, std::move(bytes).value());
+        } else {
+          left_out_(left_out_line("Card picture", entries[at].name, bytes.error()));
+          left_out[at] = true;
+        }
+        break;  // what stands may have changed
+      }
+      if (!all_read) continue;
+      std::vector<std::pair<const CardEntry*, std::vector<std::uint8_t>>> pictures;
+      for (std::size_t at : standing) pictures.emplace_back(&entries[at], std::move(read[at]));
+      return pictures;
+    }
   }
-  return total;
-}
+
+ private:
+  /// The entry's bytes when it can be kept as a card picture; else why not.
+  Result<std::vector<std::uint8_t>> read_entry(const CardEntry& chosen) {
+    if (chosen.declared_size > card_picture_size_limit) return Failure{size_refusal(chosen.declared_size)};
+    if (chosen.declared_size > inflate_limit_ - inflated_) {
+      return Failure{"reading it would take the card pictures past the " + std::to_string(inflate_limit_) +
+                     " bytes that one installation may inflate"};
+    }
+    if (wasted_ >= card_left_out_inflate_limit) {
+      return Failure{"the cards left out before it have cost the " + std::to_string(card_left_out_inflate_limit) +
+                     " bytes of inflating that one installation may spend on pictures it leaves out"};
+    }
+    auto entry = archive_.open_entry(chosen.position);
+    if (!entry) return Failure{"it cannot be read: " + entry.error()};
+    std::vector<std::uint8_t> bytes;
+    auto checked = read_checked_picture(*entry, bytes, card_picture_pixel_limit, "a card picture");
+    inflated_ += bytes.size();  // at most what it declares: a read refuses more
+    if (!checked) {
+      wasted_ += bytes.size();
+      return checked.failure();
+    }
+    return bytes;
+  }
+
+  ZipArchive& archive_;
+  const LeftOutNote& left_out_;
+  std::uint64_t inflate_limit_;
+  std::uint64_t inflated_ = 0;
+  std::uint64_t wasted_ = 0;  // inflated for entries left out
+};
 
 }  // namespace
 
@@ -128,32 +201,28 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter&
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const CardNameTable& table,
                                              const CardNameIndex& index, const ArtGameData& game_data,
                                              const LeftOutNote& left_out, std::uint64_t write_limit) {
-  auto chosen = choose_entries(archive, table, index, game_data);
-  if (!chosen) return chosen.failure();
-  if (const std::uint64_t total = declared_total(*chosen); total > write_limit)
+  auto cards = list_card_entries(archive, table, index, game_data);
+  if (!cards) return cards.failure();
+  if (const std::uint64_t total = declared_total(*cards); total > write_limit)
     return write_limit_failure(total, write_limit);
 
+  // Each card's pictures are read whole and checked before any is written: the first file written
+  // belongs to a card that stands, so from then on the run cannot fail for want of cards.
   CardSizeRecord sizes;
+  CardReader reader(archive, left_out, write_limit);
   const std::uint64_t written_before = files.bytes_written();
-  for (const ChosenEntry& chosen_entry : *chosen) {
-    if (chosen_entry.declared_size > card_picture_size_limit) {
-      left_out(left_out_line(chosen_entry.name, size_refusal(chosen_entry.declared_size)));
-      continue;
+  for (const std::string& key : cards->keys) {
+    for (auto& [entry, bytes] : reader.read_card(cards->by_key.at(key))) {
+      if (files.bytes_written() - written_before + bytes.size() > write_limit) {
+        left_out(left_out_line("Card picture", entry->name,
+                               "writing it would take the card pictures past the " + std::to_string(write_limit) +
+                                   " bytes that one installation may write"));
+        continue;
+      }
+      if (auto written = files.write(entry->target, bytes); !written) return written.failure();
+      std::uint64_t& recorded = sizes[key];
+      recorded = std::max(recorded, entry->declared_size);
     }
-    auto entry = archive.open_entry(chosen_entry.position);
-    if (!entry) return entry.failure();
-    // The read refuses data past the declared size, so the entries write no more than they declared.
-    auto bytes = entry->read_whole();
-    if (!bytes) return bytes.failure();
-    if (files.bytes_written() - written_before + bytes->size() > write_limit)
-      return write_limit_failure(files.bytes_written() - written_before + bytes->size(), write_limit);
-    if (auto refusal = picture_refusal(picture_shape(*bytes), card_picture_pixel_limit, "a card picture")) {
-      left_out(left_out_line(chosen_entry.name, *refusal));
-      continue;
-    }
-    if (auto written = files.write(chosen_entry.target, *bytes); !written) return written.failure();
-    std::uint64_t& recorded = sizes[chosen_entry.key];
-    recorded = std::max(recorded, chosen_entry.declared_size);
   }
   return sizes;
 }

@@ -36,12 +36,23 @@ inline constexpr std::uint64_t card_picture_size_limit = 32ull * 1024 * 1024;
 /// 16-bit samples, and a dozen of them took the page's web process to 2.7 GiB.
 inline constexpr std::uint64_t card_picture_pixel_limit = 8ull * 1024 * 1024;
 
+/// The most bytes the card step inflates for entries it then leaves out (not pictures past their first
+/// bytes, checksums that fail at the end, data past the declared size); once they reach it, no further
+/// entry is read and the cards still unread are left out. The published archive leaves nothing out; this
+/// is 160 of its cards, while an archive of a few kilobytes, whose every card inflates to 32 MiB only to
+/// fail at its end, would otherwise cost a gigabyte of inflating at every start it fails.
+inline constexpr std::uint64_t card_left_out_inflate_limit = 64ull * 1024 * 1024;
+
 /// Parses the card-name table of the game data and runs the step with it. Only the entry that wins for each
 /// card (the largest, the first of equal ones) is read and written, through `files`. Fails before anything
 /// is written when the winners declare more than `write_limit` bytes together (a larger card left out
-/// counts nothing). A card whose entry declares more than `card_picture_size_limit` bytes, or whose bytes
-/// are not a PNG or JPEG of at most `card_picture_pixel_limit` pixels and `picture_scan_limit` scans, is
-/// left out with one line to `left_out` naming its entry; the others are written.
+/// counts nothing). An entry that declares more than `card_picture_size_limit` bytes, that cannot be read
+/// (a method the reader lacks, a password, a checksum, more data than it declares), or whose bytes are not
+/// a still PNG or JPEG of at most `card_picture_pixel_limit` pixels and `picture_scan_limit` scans, is left
+/// out with one line to `left_out` naming it, and the card's next entry that stands without it is taken
+/// instead. Each card's pictures are read whole and checked before they are written (its header from the
+/// entry's first bytes, before the rest is inflated), so nothing is written for a card left out, and the
+/// step fails only on the archive's directory or on a write.
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const ArtGameData& game_data,
                                              const LeftOutNote& left_out,
                                              std::uint64_t write_limit = card_picture_write_limit);

@@ -13,6 +13,7 @@
 #include "art_archive/zip_archive.h"
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
+#include "base/error_text.h"
 #include "base/profile_environment.h"
 #include "build_settings.h"
 #include "files/stale_temporaries.h"
@@ -37,17 +38,33 @@ bool is_existing_file(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, unknown);
 }
 
+/// The archive a run works on, open for reading, and how the player knows it: its path in the Downloads
+/// folder, or the address it was downloaded from.
+struct ArchiveFile {
+  UniqueFd file;
+  std::string named;  // "card-art archive" and where it came from
+};
+
 /// The archive file, open for reading: the one in the Downloads folder when it is there (a failure to
 /// open it ends the run without a download), else a fresh download.
-Result<UniqueFd> open_archive_file(ShellServices& shell, const ArtInstallSources& sources,
-                                   const TemporaryFolder& scratch) {
+Result<ArchiveFile> open_archive_file(ShellServices& shell, const ArtInstallSources& sources,
+                                      const TemporaryFolder& scratch) {
   const std::filesystem::path local = local_archive_path(sources);
   if (is_existing_file(local)) {
+    const std::string named = "card-art archive " + quoted_path(local);
     UniqueFd file(::open(local.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) return Failure{art_io_error_to_text(errno, local)};
-    return file;
+    if (!file.valid()) return Failure{"The " + named + " cannot be opened: " + art_io_error_to_text(errno, local)};
+    return ArchiveFile{std::move(file), named};
   }
-  return download_art_archive(shell, sources.archive_url, scratch.path(), sources.stall, sources.download_limit);
+  auto downloaded =
+      download_art_archive(shell, sources.archive_url, scratch.path(), sources.stall, sources.download_limit);
+  if (!downloaded) return Failure{"The card-art download failed: " + downloaded.error()};
+  return ArchiveFile{std::move(downloaded).value(), "card-art archive downloaded from " + sources.archive_url};
+}
+
+/// A failure of the archive's content, said with the archive it concerns.
+Failure archive_failure(const ArchiveFile& archive, const std::string& text) {
+  return Failure{"The " + archive.named + " cannot be used: " + text};
 }
 
 }  // namespace
@@ -82,17 +99,19 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   if (!archive_file) return archive_file.failure();
 
   emit_art_progress(shell, -1);
-  auto archive = ZipArchive::open(std::move(archive_file).value());
-  if (!archive) return archive.failure();
+  auto archive = ZipArchive::open(std::move(archive_file->file));
+  if (!archive) return archive_failure(*archive_file, archive.error());
 
-  // Every picture goes through `files`: should the run fail from here on, they are taken away again.
+  // Everything that can still fail the run is decided before the first file is written: the portraits
+  // are made in memory first, and each card is read whole and checked before it is written, so the first
+  // card written is one that stands. Should writing fail, `files` takes the pictures away again.
+  auto portraits = make_portraits(*archive, sources.game_data, sources.left_out);
+  if (!portraits) return archive_failure(*archive_file, portraits.error());
   ArtFileWriter files(card_folder);
   auto cards = extract_card_pictures(*archive, files, sources.game_data, sources.left_out, sources.card_write_limit);
-  if (!cards) return cards.failure();
-  if (cards->empty()) return Failure{"No recognized cards in Commons archive"};
-
-  if (auto portraits = crop_portraits(*archive, files, sources.game_data, sources.left_out); !portraits)
-    return portraits;
+  if (!cards) return archive_failure(*archive_file, cards.error());
+  if (cards->empty()) return Failure{"No recognized cards in Commons archive (the " + archive_file->named + ")"};
+  if (Status written = write_portraits(*portraits, files); !written) return written;
 
   // Last: every card picture and portrait is on disk, contents and names, before the marker vouches for
   // them; a start that finds the marker never looks again.

@@ -42,8 +42,11 @@ std::optional<std::filesystem::path> downloads_folder(const char* xdg_download_f
 ArtInstallSources default_art_install_sources();
 
 /// Does all the work of one run on the calling thread and blocks until it ends. A run that starts removes
-/// the scratch folders that earlier runs left behind; a run that fails removes the pictures it wrote, and
-/// one that succeeds puts them all on disk before it writes the marker.
+/// the scratch folders that earlier runs left behind. Pictures that cannot be read or kept are left out,
+/// each with its line; the run fails only when no card is left, and what can fail it is decided before the
+/// first file is written (a failed write or marker still removes the pictures it wrote). A run that
+/// succeeds puts them all on disk before it writes the marker. A failure's text names the archive, or the
+/// download, it concerns.
 Status install_commons_art(ShellServices& shell, const std::filesystem::path& data_dir,
                            const ArtInstallSources& sources);
 

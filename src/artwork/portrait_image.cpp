@@ -49,11 +49,10 @@ Picture resize_square(const PictureView& square, std::uint32_t side) {
   return resized;
 }
 
-Status save_png(const PictureView& picture, ArtFileWriter& files, const std::string& name) {
+Result<std::vector<std::uint8_t>> encode_portrait_png(const PictureView& picture) {
   auto encoded = encode_png(picture);
   if (!encoded) return Failure{art_save_error_to_text(encoded.error())};
-  if (Status written = files.write(name, *encoded); !written) return Failure{art_save_error_to_text(written.error())};
-  return success();
+  return encoded;
 }
 
 }  // namespace zephlora

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "artwork/art_file_writer.h"
 #include "artwork/portrait_square.h"
 #include "base/result.h"
 #include "pictures/picture.h"
@@ -27,8 +26,7 @@ Picture crop_square(const PictureView& picture, const PortraitSquare& square);
 /// Resamples a square picture to side x side: each target pixel averages the source area it covers.
 Picture resize_square(const PictureView& square, std::uint32_t side);
 
-/// Encodes the picture as PNG and writes it under the name through the installation's files (created or
-/// replaced, never seen half written; on disk with the installation's flush).
-Status save_png(const PictureView& picture, ArtFileWriter& files, const std::string& name);
+/// Encodes the picture as PNG, or fails with the encoder's text.
+Result<std::vector<std::uint8_t>> encode_portrait_png(const PictureView& picture);
 
 }  // namespace zephlora

@@ -5,6 +5,7 @@
 // dialogs are awaited by the caller, so only the worker threads of asynchronous commands call them.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "base/result.h"
+#include "files/held_folder.h"
 #include "pictures/picture.h"
 
 namespace zephlora {
@@ -48,10 +50,10 @@ class ShellServices {
   /// Sends an event to the page (e.g. "art-progress" with a number).
   virtual void emit(std::string_view event, const nlohmann::json& payload) = 0;
 
-  /// Lets the page load one local file through the asset scheme: the file at `relative` below the folder
-  /// `root`, named by the two joined. Fails (and grants nothing) when it is not a regular file or a link
-  /// stands on the way from the root or in its place.
-  virtual Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) = 0;
+  /// Lets the page load one local file through the asset scheme: the file at `relative` below the held
+  /// folder `root`, named by the root's path and `relative` joined. Fails (and grants nothing) when it is
+  /// not a regular file or a link stands on the way from the root or in its place.
+  virtual Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) = 0;
 
   // Native dialogs, shown by the window's thread; the caller waits for the player without holding one of
   // the pool's threads (run_blocking). None when cancelled.

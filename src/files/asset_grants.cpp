@@ -41,14 +41,12 @@ std::optional<std::string> decode_segment(std::string_view segment) {
   return decoded;
 }
 
-/// Opens the file at `relative` below the folder `root` for reading, without leaving the folder and
+/// Opens the file at `relative` below the held folder `root` for reading, without leaving the folder and
 /// without waiting: a FIFO opens at once and is refused by the type check. Only a regular file is
-/// returned, with its length.
-Result<OpenedAsset> open_below(const std::filesystem::path& root, const std::filesystem::path& relative) {
-  // The root is the folder the player chose (or the card-art folder); a link naming it is followed.
-  UniqueFd folder(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return refused;
-  auto fd = open_beneath(folder.get(), relative, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+/// returned, with its length. Nothing is opened once the root's path names another folder.
+Result<OpenedAsset> open_below(const HeldFolder& root, const std::filesystem::path& relative) {
+  if (!root.still_named()) return refused;
+  auto fd = open_beneath(root.descriptor(), relative, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   struct stat info {};
   if (!fd.ok() || ::fstat(fd->get(), &info) != 0 || !S_ISREG(info.st_mode)) return refused;
   return OpenedAsset{std::move(fd).value(), static_cast<std::uint64_t>(info.st_size), asset_content_type(relative)};
@@ -77,11 +75,12 @@ Result<std::string> decode_asset_path(std::string_view address_path) {
   return path;
 }
 
-Status AssetGrants::grant(const std::filesystem::path& root, const std::filesystem::path& relative) {
-  auto opened = open_below(root, relative);
+Status AssetGrants::grant(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) {
+  if (!root) return refused;
+  auto opened = open_below(*root, relative);
   if (!opened.ok()) return opened.failure();
   std::lock_guard guard(lock_);
-  granted_by_path_[(root / relative).string()] = Granted{root, relative};
+  granted_by_path_[(root->path() / relative).string()] = Granted{root, relative};
   return success();
 }
 
@@ -95,7 +94,7 @@ Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
 }
 
 Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
-  auto opened = open_below(file.root, file.relative);
+  auto opened = open_below(*file.root, file.relative);
   if (!opened.ok()) return opened;
   const int flags = ::fcntl(opened->fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(opened->fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;

@@ -6,20 +6,23 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 
 #include "base/result.h"
 #include "base/unique_fd.h"
+#include "files/held_folder.h"
 
 namespace zephlora {
 
-/// A granted file: the path the page names it by, the folder it was granted beneath (the chosen folder,
-/// a link to the folder itself followed) and its place below that folder, without links.
+/// A granted file: the path the page names it by, the folder it was granted beneath (held open since it
+/// was chosen; a link to the folder itself followed when it was opened) and its place below that folder,
+/// without links.
 struct GrantedFile {
   std::filesystem::path path;
-  std::filesystem::path root;
+  std::shared_ptr<const HeldFolder> root;
   std::filesystem::path relative;
 };
 
@@ -32,12 +35,13 @@ struct OpenedAsset {
 
 class AssetGrants {
  public:
-  /// Allows the page to load the file at `relative` below the folder `root`, named by the two joined.
-  /// The file must be a regular file reached from the root without meeting a link; what is granted is
-  /// that place below the root, so a picture replaced there (an editor saving by a rename) is served
-  /// again, while a link put on the way, before or after, never leads anything outside the root to be
-  /// served. Reads the disk; callable from any thread.
-  Status grant(const std::filesystem::path& root, const std::filesystem::path& relative);
+  /// Allows the page to load the file at `relative` below the held folder `root`, named by the root's
+  /// path and `relative` joined. The file must be a regular file reached from the root's descriptor
+  /// without meeting a link; what is granted is that place below the root, so a picture replaced there (an
+  /// editor saving by a rename) is served again, while a link put on the way, before or after, never
+  /// leads anything outside the root to be served, nor does the root's path once it names another folder.
+  /// Reads the disk; callable from any thread.
+  Status grant(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative);
 
   /// The grant named by the path part of an asset address (still percent-encoded, one leading "/"
   /// before the granted path), without touching the disk. Refused: bad escapes, encoded separators or
@@ -47,15 +51,16 @@ class AssetGrants {
  private:
   mutable std::mutex lock_;
   struct Granted {
-    std::filesystem::path root;
+    std::shared_ptr<const HeldFolder> root;
     std::filesystem::path relative;
   };
   std::map<std::string, Granted> granted_by_path_;
 };
 
-/// Opens a granted file for reading from the root's descriptor, resolved below it as when it was granted:
-/// refused when a link stands on the way or in its place, or when what is there now is not a regular file
-/// (a folder, a FIFO: never waits on one). Reads the disk: never on the window's thread.
+/// Opens a granted file for reading from the root's held descriptor, resolved below it as when it was
+/// granted: refused when the root's path no longer names the held folder, when a link stands on the way or
+/// in its place, or when what is there now is not a regular file (a folder, a FIFO: never waits on one).
+/// Reads the disk: never on the window's thread.
 Result<OpenedAsset> open_granted_file(const GrantedFile& file);
 
 /// Decodes the path part of an asset address into the file path it names, segment by segment; fails on

@@ -41,6 +41,7 @@ Status configure_settings(Store& store, const nlohmann::json& value) {
       auto member = value.find(setting.key);
       if (member != value.end()) working[std::string(setting.key)] = *member;
     }
+    if (value.contains("Images")) store.images_named += 1;  // named again: opened anew by the next listing
     auto share = value.find("ShareReplays");
     if (share != value.end() && share->is_boolean()) {
       ZEPHLORA_TRY(write_atomic(store.data_dir / consent_marker_name, std::string_view("1")));

@@ -31,6 +31,9 @@ struct Picture {
 struct PictureSize {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
+  /// A PNG that announces an animation (an acTL chunk before its image data): the web view plays its
+  /// frames, over and over, where a still decoder shows one picture of the header's size.
+  bool animated = false;
 };
 
 /// The most pixels a picture may declare (64 megapixels: 256 MiB as RGBA). The page's export of both

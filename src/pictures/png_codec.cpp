@@ -17,6 +17,10 @@ constexpr std::uint8_t png_signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A
 /// libpng, is skipped unread beyond its checksum: none is ever decompressed or held in memory.
 constexpr png_byte gamma_chunks[] = {'g', 'A', 'M', 'A', '\0', 's', 'R', 'G', 'B', '\0'};
 
+/// The chunk that makes a PNG animated when it comes before the image data; libpng does not know it, and
+/// keeps it (eight bytes) only for the header reader to see.
+constexpr png_byte animation_control_chunk[] = {'a', 'c', 'T', 'L', '\0'};
+
 /// The bytes being read and the text of a failure. libpng reports errors by calling on_error, which must
 /// not return: it jumps back to the one function below that set the jump point.
 ///
@@ -150,9 +154,12 @@ bool read_declared_size(ReadState* state, PictureSize* size) {
   }
   png_set_read_fn(png, state, read_from_memory);
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, animation_control_chunk, 1);
   png_read_info(png, info);
   size->width = png_get_image_width(png, info);
   size->height = png_get_image_height(png, info);
+  png_unknown_chunkp kept = nullptr;
+  size->animated = png_get_unknown_chunks(png, info, &kept) > 0;
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }

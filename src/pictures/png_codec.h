@@ -23,7 +23,8 @@ bool looks_like_png(std::span<const std::uint8_t> bytes);
 Result<Picture> decode_png(std::span<const std::uint8_t> bytes);
 
 /// The size in a PNG's header, read without decoding a pixel (every chunk before the image data but the
-/// header and the palette skipped unread); none when the header cannot be read.
+/// header, the palette and an animation control read for its checksum and skipped), and whether an
+/// animation control comes before the image data; none when the header cannot be read.
 std::optional<PictureSize> png_declared_size(std::span<const std::uint8_t> bytes);
 
 /// Encodes 8-bit pixels of 1 to 4 channels as PNG, or fails with the encoder's text.

@@ -106,7 +106,8 @@ void GtkShellServices::emit(std::string_view event, const nlohmann::json& payloa
   });
 }
 
-Status GtkShellServices::grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) {
+Status GtkShellServices::grant_asset(const std::shared_ptr<const HeldFolder>& root,
+                                     const std::filesystem::path& relative) {
   return grants_.grant(root, relative);
 }
 

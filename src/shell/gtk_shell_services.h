@@ -16,7 +16,7 @@ class GtkShellServices : public ShellServices {
   GtkShellServices(AssetGrants& grants, std::function<MainWindow*()> window);
 
   void emit(std::string_view event, const nlohmann::json& payload) override;
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override;
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override;
 
   std::optional<std::filesystem::path> pick_folder() override;
   std::optional<std::vector<std::filesystem::path>> pick_files(const FileFilter& filter) override;

@@ -14,13 +14,14 @@ printf 'an archive cut short' > "$HOME/Downloads/kestrava_commons_re.zip"
 
 ZEPHLORA_DATA="$work/data" "$program" > "$work/program.log" 2>&1 &
 pid=$!
-expected="console error: Card art installation failed: Not a zip archive"
+# The reason names the archive it concerns.
+expected='^console error: Card art installation failed: The card-art archive ".*/Downloads/kestrava_commons_re\.zip" cannot be used: Not a zip archive$'
 for _ in $(seq 1 600); do
-  grep -qxF "$expected" "$work/program.log" && break
+  grep -qE "$expected" "$work/program.log" && break
   kill -0 "$pid" 2> /dev/null || break
   sleep 0.2
 done
-if ! grep -qxF "$expected" "$work/program.log"; then
+if ! grep -qE "$expected" "$work/program.log"; then
   echo "FAILED: no line \"$expected\" on standard error:"
   cat "$work/program.log"
   exit 1

@@ -10,12 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "artwork/install_commons_art.h"
@@ -40,6 +43,9 @@ struct Call {
 
 std::mutex recorded_lock;
 std::vector<Call> recorded;
+/// Whether a rename that would give the marker its name fails (EIO), as on a disk that stops taking
+/// writes at that moment.
+std::atomic<bool> refuse_marker = false;
 
 void record(Call call) {
   std::lock_guard guard(recorded_lock);
@@ -75,6 +81,10 @@ extern "C" int rename(const char* from, const char* to) noexcept {
   static const auto pass_on = real<int (*)(const char*, const char*)>("rename");
   struct stat status;
   const bool known = ::lstat(from, &status) == 0;
+  if (refuse_marker && std::string_view(to).ends_with("/.index-v3")) {
+    errno = EIO;
+    return -1;
+  }
   const int result = pass_on(from, to);
   if (result == 0 && known) record({Call::Rename, {status.st_dev, status.st_ino}, to});
   return result;
@@ -159,6 +169,31 @@ TEST(ArtWriteOrder, EveryInstalledFileIsOnDiskBeforeTheMarkerTakesItsName) {
   }
   EXPECT_EQ(installed, (std::set<std::string>{"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.jpg", "portrait_01.png",
                                               "portrait_02.png"}));
+}
+
+TEST(ArtWriteOrder, AMarkerThatCannotBeWrittenTakesEveryInstalledFileAwayAgain) {
+  testing::TempFolder root;
+  const fs::path data_dir = root / "data";
+  const fs::path downloads = root / "Downloads";
+  const fs::path card_folder = data_dir / "commons-cards";
+  fs::create_directories(card_folder);
+  fs::create_directories(downloads);
+  testing::write_file(card_folder / "notes.txt", "the player's own file");
+  testing::TestZip zip;
+  zip.add("kestrava_commons_re/cards/na_00_basic_a_n_1.png", testing::make_png(40, 56))
+      .add("kestrava_commons_re/old_series/kestrava_na/tarots/tarot_01.png", testing::make_png(156, 192));
+  zip.write(downloads / "kestrava_commons_re.zip");
+
+  testing::FakeShellServices shell;
+  const ArtInstallSources sources{downloads, "http://127.0.0.1:9/unused", embedded_art_game_data()};
+  refuse_marker = true;
+  const Status status = install_commons_art(shell, data_dir, sources);
+  refuse_marker = false;
+  ASSERT_FALSE(status.ok());
+  // Nothing stays that no marker vouches for; the player's own file is left alone.
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(card_folder)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{"notes.txt"}));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/console_line.h"
+#include "files/held_folder.h"
 #include "host/zoom.h"
 #include "scratch_run.h"
 #include "shell/app_context.h"
@@ -280,7 +281,7 @@ int run_bridge_test(int argc, char** argv, const fs::path& scratch) {
   });
   application.set_setup_hook([&](shell::Application& app) {
     for (const auto& file : {fixture.granted, fixture.spaced}) {
-      if (!app.grants().grant(fixture.root, file.lexically_relative(fixture.root)).ok())
+      if (!app.grants().grant(HeldFolder::open(fixture.root).value(), file.lexically_relative(fixture.root)).ok())
         std::fprintf(stderr, "could not grant %s\n", file.c_str());
     }
     app.listen("want-ping", [&](const std::string& payload) {

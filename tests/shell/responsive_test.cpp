@@ -84,7 +84,7 @@ class HeldGrants : public ShellServices {
     return waiting_;
   }
 
-  Status grant_asset(const fs::path& root, const fs::path& relative) override {
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const fs::path& relative) override {
     {
       std::unique_lock lock(mutex_);
       waiting_ = held_;

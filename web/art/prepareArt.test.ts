@@ -92,6 +92,8 @@ describe("prepareArt", () => {
     await preparing;
     expect(t.calls).toEqual(["install_art", "art_files"]);
     expect(t.state.artStatus).toBe(status);
+    // The installer's own words reach the page, not only the console.
+    expect(t.state.artFailure).toBe(succeeds ? "" : "Not a zip archive");
     expect(Object.keys(t.state.artIndex.paths)).toEqual(["/data/commons-cards/a.png"]);
     expect(t.notifyChanged).toHaveBeenCalledTimes(1);
     expect(t.log.mock.calls).toEqual(succeeds ? [] : [["Card art installation failed: Not a zip archive"]]);
@@ -116,6 +118,7 @@ describe("prepareArt", () => {
     t.installs[1].resolve(null);
     await retry;
     expect(t.state.artStatus).toBe("imagesReady");
+    expect(t.state.artFailure).toBe("");
   });
 
   it.each([

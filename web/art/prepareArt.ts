@@ -7,7 +7,7 @@ import type { CallHost } from "../host/hostCommands";
 
 export interface ArtPreparationDeps {
   callHost: CallHost;
-  state: Pick<BridgeState, "appConfig" | "artIndex" | "artStatus" | "downloadMB">;
+  state: Pick<BridgeState, "appConfig" | "artIndex" | "artStatus" | "artFailure" | "downloadMB">;
   notifyChanged: () => void;
   matchArtFiles: (paths: string[]) => ArtIndex;
   /** where a failed installation's reason goes: the web view's console */
@@ -45,8 +45,8 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
    */
   let newestInstalls = false;
 
-  /** Installs, or waits for the pending installation; the status the page shows after it. */
-  async function install(): Promise<BridgeState["artStatus"]> {
+  /** Installs, or waits for the pending installation; the status the page shows after it, and why it failed. */
+  async function install(): Promise<Pick<BridgeState, "artStatus" | "artFailure">> {
     if (artInstall === undefined) {
       artInstall = callHost("install_art")
         .catch((failure: unknown) => {
@@ -61,10 +61,11 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     }
     try {
       await artInstall;
-      return "imagesReady";
-    } catch {
-      // The page shows only that the installation failed; the player retries from the options.
-      return "imageFailure";
+      return { artStatus: "imagesReady", artFailure: "" };
+    } catch (failure: unknown) {
+      // The page shows that the installation failed and the installer's reason; the player retries from
+      // the options once the archive is fixed or gone.
+      return { artStatus: "imageFailure", artFailure: String(failure) };
     }
   }
 
@@ -85,11 +86,13 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     newestInstalls = !(typeof images === "string" && images !== "");
     if (!newestInstalls) {
       state.artStatus = "imagesReady";
+      state.artFailure = "";
     } else {
-      const status = await install();
+      const outcome = await install();
       // A newer preparation (an image folder named meanwhile) has set the status the page shows.
       if (preparation === preparations) {
-        state.artStatus = status;
+        state.artStatus = outcome.artStatus;
+        state.artFailure = outcome.artFailure;
         newestInstalls = false;
       }
     }
@@ -100,6 +103,7 @@ export function createArtPreparation(deps: ArtPreparationDeps): ArtPreparation {
     if (!newestInstalls) return;
     state.downloadMB = event.payload;
     state.artStatus = event.payload < 0 ? "extractImages" : "fetchImages";
+    state.artFailure = "";
     notifyChanged();
   }
 

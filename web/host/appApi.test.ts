@@ -38,6 +38,7 @@ describe("appApi.state", () => {
       "keys",
       "editions",
       "artStatus",
+      "artFailure",
       "downloadMB",
       "locale",
     ]);
@@ -47,6 +48,7 @@ describe("appApi.state", () => {
       keys: ["c1"],
       editions: { c2: "c1" },
       artStatus: "load",
+      artFailure: "",
       downloadMB: 0,
       locale: "en-US",
     });

@@ -20,6 +20,8 @@ export interface AppState {
   editions: Record<string, string>;
   /** an interface-text key: "load", "fetchImages", "extractImages", "imagesReady" or "imageFailure" */
   artStatus: string;
+  /** with "imageFailure": what is wrong and with which archive, in the installer's words; else "" */
+  artFailure: string;
   /** the last download progress in MiB (-1 while unpacking) */
   downloadMB: number;
   /** the browser's language tag, such as en-US */
@@ -85,6 +87,7 @@ export function createAppApi(deps: AppApiDeps): AppApi {
         keys: Object.keys(cells.artIndex.paths),
         editions: cells.artIndex.editions,
         artStatus: cells.artStatus,
+        artFailure: cells.artFailure,
         downloadMB: cells.downloadMB,
         locale: deps.locale(),
       };

@@ -12,6 +12,8 @@ export interface BridgeState {
   artIndex: ArtIndex;
   /** an interface-text key */
   artStatus: string;
+  /** why the newest installation failed, in the installer's words; "" unless `artStatus` is "imageFailure" */
+  artFailure: string;
   downloadMB: number;
   loadingCount: number;
 }
@@ -24,6 +26,7 @@ export function initialState(): BridgeState {
     // The index of an empty file list: no paths, no editions.
     artIndex: { paths: {}, editions: {} },
     artStatus: "load",
+    artFailure: "",
     downloadMB: 0,
     loadingCount: 0,
   };

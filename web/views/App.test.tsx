@@ -173,6 +173,18 @@ describe("navigation and error bar", () => {
     expect(screen.queryByRole("status")).toBeNull();
   });
 
+  it("says what failed and with which archive when the card art could not be installed", async () => {
+    const failure =
+      'The card-art archive "/home/p/Downloads/kestrava_commons_re.zip" cannot be used: Not a zip archive';
+    const api = new FakeApi(snapshot({ artStatus: "imageFailure", artFailure: failure }));
+    const { container } = await shown(api);
+    expect(container.querySelector(".nav-status")!.textContent).toBe(
+      `Card images not installed · retry in Options: ${failure}`,
+    );
+    api.notify({ artStatus: "imagesReady", artFailure: "" });
+    await waitFor(() => expect(container.querySelector(".nav-status")!.textContent).toBe("Card images ready"));
+  });
+
   it.each([
     ["a host failure text unchanged", "Unknown replay", "Unknown replay \u00D7"],
     ["a page failure's message", new Error("Invalid zoom"), "Invalid zoom \u00D7"],

@@ -17,6 +17,7 @@ export function navBar(
       <small class="nav-status">
         {snapshot.replayLoading && <span class="replay-spinner" role="status" aria-label={t("loadingReplays")} />}
         {t(snapshot.artStatus, snapshot.downloadMB)}
+        {snapshot.artFailure !== "" && <span class="art-failure">{`: ${snapshot.artFailure}`}</span>}
       </small>
     </nav>
   );

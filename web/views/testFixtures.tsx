@@ -68,6 +68,7 @@ export function snapshot(fields: Partial<AppState> = {}): AppState {
     keys: [],
     editions: {},
     artStatus: "imagesReady",
+    artFailure: "",
     downloadMB: 0,
     locale: "en-US",
     ...fields,

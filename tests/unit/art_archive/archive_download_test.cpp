@@ -117,6 +117,9 @@ TEST(ArchiveDownload, ADownloadPastTheSizeLimitStopsWithATextAndLeavesNoFile) {
   };
   const std::vector<Case> cases = {
       {"a length announced past the limit", {.body = archive}, 200000, text},
+      // Refused on the announced length alone: no byte of the body ever comes, and the transfer would
+      // otherwise wait for it until the stall limit ends it with another text.
+      {"a length announced past the limit, then silence", {.body = archive, .stall_after = 0}, 200000, text},
       {"a body without a length that runs past the limit", {.body = archive, .content_length = -1}, 200000, text},
       {"a body of exactly the limit", {.body = archive, .content_length = -1}, 300000, ""},
   };
@@ -127,12 +130,13 @@ TEST(ArchiveDownload, ADownloadPastTheSizeLimitStopsWithATextAndLeavesNoFile) {
       LocalHttpServer server(test.response);
       fixture.sources.archive_url = server.url();
       fixture.sources.download_limit = test.limit;
+      fixture.sources.stall = {1024, std::chrono::seconds(2)};
       Status status = fixture.run();
       if (test.text.empty()) {
         EXPECT_TRUE(status.ok()) << status.error();
       } else {
         ASSERT_FALSE(status.ok());
-        EXPECT_EQ(status.error(), test.text);
+        EXPECT_EQ(status.error(), "The card-art download failed: " + test.text);
       }
       EXPECT_TRUE(fixture.temporary_folders().empty());
     }
@@ -140,7 +144,8 @@ TEST(ArchiveDownload, ADownloadPastTheSizeLimitStopsWithATextAndLeavesNoFile) {
     testing::TempFolder folder;
     LocalHttpServer server(test.response);
     testing::FakeShellServices shell;
-    auto downloaded = download_art_archive(shell, server.url(), folder.path(), {}, test.limit);
+    auto downloaded =
+        download_art_archive(shell, server.url(), folder.path(), {1024, std::chrono::seconds(2)}, test.limit);
     EXPECT_EQ(downloaded.ok(), test.text.empty());
     EXPECT_EQ(testing::entries_of(folder.path()),
               test.text.empty() ? std::set<std::string>{"download.zip"} : std::set<std::string>{});

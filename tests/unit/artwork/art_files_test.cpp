@@ -174,8 +174,8 @@ TEST(ArtFiles, PathsThatAreNotUtf8AreLeftOutAndTheRestListed) {
 /// Grants into the real grant table, as the application's shell does.
 class GrantingShell : public FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
-    asked.push_back(root / relative);
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override {
+    asked.push_back(root->path() / relative);
     return grants.grant(root, relative);
   }
 
@@ -223,6 +223,50 @@ TEST(ArtFilesServed, EveryListedPictureOfBothRootsIsServedAndItsReplacementToo) 
   EXPECT_EQ(*shell.serve((folder / "my pictures" / "set" / "c.png").string()), "edited");
 }
 
+TEST(ArtFilesServed, TheChosenFolderSwappedForALinkServesNothingUntilItIsNamedAgain) {
+  // The chosen folder itself is exchanged, round after round, with a link to a private folder holding a
+  // picture of the same name: once the path has named another folder, nothing of it is listed or served.
+  TempFolder folder;
+  const auto chosen = folder / "chosen";
+  const auto staged = folder / "staged";
+  write_file(chosen / "c_01.png", "picture");
+  write_file(folder / "private" / "c_01.png", "secret");
+  write_file(folder / "private" / "only-private.png", "secret");
+  std::filesystem::create_directory_symlink(folder / "private", staged);
+
+  Store store;
+  store.data_dir = folder / "data";
+  store.settings = {{"Images", chosen.string()}};
+  GrantingShell shell;
+  CommandContext context{store, shell};
+  const auto list = [&] {
+    return texts_of(art_files_command(context, Request{"art_files", nlohmann::json::object()}));
+  };
+  const std::string picture = (chosen / "c_01.png").string();
+  ASSERT_EQ(list(), std::vector<std::string>{picture});
+  ASSERT_EQ(*shell.serve(picture), "picture");
+
+  constexpr int rounds = 2000;
+  int listed = 0;
+  int served = 0;
+  for (int round = 0; round < rounds; ++round) {
+    // Odd rounds put the chosen folder back under its name: it was given up all the same.
+    ASSERT_EQ(::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, chosen.c_str(), RENAME_EXCHANGE), 0)
+        << std::strerror(errno);
+    listed += static_cast<int>(list().size());
+    served += shell.serve(picture).ok();
+    served += shell.serve((chosen / "only-private.png").string()).ok();
+  }
+  EXPECT_EQ(listed, 0);
+  EXPECT_EQ(served, 0);
+
+  // Named again (a save of `Images`), the folder the path names now is listed and served.
+  ASSERT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(chosen)));
+  store.images_named += 1;
+  EXPECT_EQ(list(), std::vector<std::string>{picture});
+  EXPECT_EQ(*shell.serve(picture), "picture");
+}
+
 TEST(ArtFilesServed, AFolderSwappedForALinkWhileListingNeverListsGrantsOrServesWhatItLeadsTo) {
   // Someone who may write into the picture folder exchanges a folder of it with a link to a private
   // folder, over and over, while the picture folder is listed and its pictures are served.
@@ -266,7 +310,7 @@ TEST(ArtFilesServed, AFolderSwappedForALinkWhileListingNeverListsGrantsOrServesW
   for (; rounds < most_rounds && swap_error == 0; ++rounds) {
     if (rounds >= least_rounds && granted_rounds >= least_each && served_rounds >= least_each) break;
     shell.asked.clear();
-    const auto listed = list_art_files(shell, {pictures}).get<std::vector<std::string>>();
+    const auto listed = list_art_files(shell, {testing::held(pictures)}).get<std::vector<std::string>>();
     // The walk itself never reaches into the private folder, whatever the grant would say.
     for (const auto& asked : shell.asked) outside_asked += asked.filename() == "only-private.png";
     bool granted = false;  // everything listed has been granted
@@ -297,7 +341,7 @@ TEST(ArtFilesServed, AFolderSwappedForALinkWhileListingNeverListsGrantsOrServesW
 /// still running for as long as the test likes.
 class HeldShellServices : public FakeShellServices {
  public:
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override {
     {
       std::unique_lock lock(hold_);
       started_ = true;

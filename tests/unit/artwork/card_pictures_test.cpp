@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "../support/jpeg_writer.h"
@@ -181,23 +182,97 @@ TEST(CardPictures, AnArchiveWithoutCardsGivesAnEmptyRecord) {
   EXPECT_TRUE(result.files.empty());
 }
 
-TEST(CardPictures, AnEntryFailingItsChecksumEndsTheStepAndEarlierPicturesStay) {
-  const std::string first = make_png(8, 8);
-  const std::string second = make_png(20, 20);
+TEST(CardPictures, AnEntryThatCannotBeKeptIsLeftOutAndTheCardsNextEntryStands) {
+  const std::string small = make_png(8, 8);
+  const std::string large = make_png(20, 20);
+  // One frame played for ever: the same pixels as `large`, with the animation control before its data.
+  const std::string animated = testing::png_of_rows(20, 20, 8, 0, std::string(400, '\x40'),
+                                                    testing::png_chunk("acTL", std::string("\0\0\0\1\0\0\0\0", 8)));
+  const std::string line = "Card picture at archive entry \"na_00_basic_a_n_2.png\" left out: ";
+  struct Case {
+    std::string description;
+    std::function<void(TestZip&)> add_second;                       // the larger entry of card 2
+    std::function<void(const std::filesystem::path&)> damage = {};  // done to the written archive
+    std::string left_out;
+  };
+  const std::vector<Case> cases = {
+      {"failing its checksum", [&](TestZip& zip) { zip.add("na_00_basic_a_n_2.png", large, TestZip::Method::Store); },
+       [&](const std::filesystem::path& archive) {
+         testing::corrupt_file_bytes(archive, large.substr(large.size() - 40, 16));
+       },
+       line + "it cannot be read: CRC error"},
+      {"encrypted",
+       [&](TestZip& zip) { zip.add_encrypted("na_00_basic_a_n_2.png", large); },
+       {},
+       line + "it cannot be read: No password provided"},
+      {"animated",
+       [&](TestZip& zip) { zip.add("na_00_basic_a_n_2.png", animated); },
+       {},
+       line + "it is an animated PNG, and a card picture is one still picture"},
+      // Refused at its start: the rest, with its checksum, is never inflated.
+      {"four MiB that are no picture, failing their checksum",
+       [&](TestZip& zip) { zip.add("na_00_basic_a_n_2.png", std::string(4 * 1024 * 1024, 'x')); },
+       [&](const std::filesystem::path& archive) { testing::set_crc(archive, "na_00_basic_a_n_2.png", 1); },
+       line + "it is not a PNG or JPEG picture whose size can be read"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.description);
+    TempFolder folder;
+    TestZip zip;
+    zip.add("na_00_basic_a_n_1.png", small).add("NA-00-basic-a-n-2.png", small);
+    test.add_second(zip);
+    zip.add("na_00_basic_a_n_3.png", small);
+    zip.write(folder / "cards.zip");
+    if (test.damage) test.damage(folder / "cards.zip");
+    std::filesystem::create_directory(folder / "commons-cards");
+
+    auto run = run_card_step(folder / "cards.zip", folder / "commons-cards");
+    ASSERT_TRUE(run.sizes.ok()) << run.sizes.error();
+    EXPECT_EQ(run.left_out, std::vector<std::string>{test.left_out});
+    // Card 2 keeps its earlier, smaller entry, which stands once the larger one is left out.
+    EXPECT_EQ(testing::entries_of(folder / "commons-cards"),
+              (std::set<std::string>{"na_00_basic_a_n_1.png", "na_00_basic_a_n_2.png", "na_00_basic_a_n_3.png"}));
+    EXPECT_EQ(read_file(folder / "commons-cards" / "na_00_basic_a_n_2.png"), small);
+    EXPECT_EQ(run.sizes->at("na_00_basic_a_n_2"), small.size());
+  }
+}
+
+TEST(CardPictures, PicturesLeftOutAfterTheirWholeDataCostTheStepAtMostItsLimit) {
+  ASSERT_EQ(card_left_out_inflate_limit, 64u * 1024 * 1024);
+  // Three cards of 30 MiB (a small picture, then zeros) whose checksums fail at their very end: the third
+  // takes what was spent on cards left out past the limit, so the fourth, sound as it is, is not read.
+  std::string padded = make_png(8, 8);
+  padded.resize(30u * 1024 * 1024, '\0');
   TempFolder folder;
   TestZip zip;
-  zip.add("na_00_basic_a_n_1.png", first, TestZip::Method::Store)
-      .add("na_00_basic_a_n_2.png", second, TestZip::Method::Store)
-      .add("na_00_basic_a_n_3.png", first, TestZip::Method::Store);
+  for (int card = 1; card <= 3; ++card) zip.add("na_00_basic_a_n_" + std::to_string(card) + ".png", padded);
+  zip.add("na_00_basic_a_n_4.png", make_png(8, 8));
   zip.write(folder / "cards.zip");
-  // Breaks the stored data of the second entry (its pixels, past the PNG signature of the first).
-  testing::corrupt_file_bytes(folder / "cards.zip", second.substr(second.size() - 40, 16));
+  for (int card = 1; card <= 3; ++card)
+    testing::set_crc(folder / "cards.zip", "na_00_basic_a_n_" + std::to_string(card) + ".png", 1);
   std::filesystem::create_directory(folder / "commons-cards");
 
-  auto result = run_card_step(folder / "cards.zip", folder / "commons-cards").sizes;
-  ASSERT_FALSE(result.ok());
-  EXPECT_EQ(result.error(), "CRC error");
-  EXPECT_EQ(testing::entries_of(folder / "commons-cards"), (std::set<std::string>{"na_00_basic_a_n_1.png"}));
+  auto run = run_card_step(folder / "cards.zip", folder / "commons-cards");
+  ASSERT_TRUE(run.sizes.ok()) << run.sizes.error();
+  EXPECT_TRUE(run.sizes->empty());
+  ASSERT_EQ(run.left_out.size(), 4u);
+  EXPECT_TRUE(run.left_out[2].ends_with("left out: it cannot be read: CRC error")) << run.left_out[2];
+  EXPECT_EQ(run.left_out[3],
+            "Card picture at archive entry \"na_00_basic_a_n_4.png\" left out: the cards left out before it have "
+            "cost the 67108864 bytes of inflating that one installation may spend on pictures it leaves out");
+}
+
+TEST(CardPictures, ALeftOutLineQuotesAtMostTheStartOfALongEntryName) {
+  const std::string name = std::string(300, 'd') + "/na_00_basic_a_n_1.png";
+  TempFolder folder;
+  TestZip zip;
+  zip.add(name, "no picture at all");
+  zip.write(folder / "cards.zip");
+  std::filesystem::create_directory(folder / "commons-cards");
+  auto run = run_card_step(folder / "cards.zip", folder / "commons-cards");
+  ASSERT_EQ(run.left_out.size(), 1u);
+  EXPECT_EQ(run.left_out[0], "Card picture at archive entry \"" + std::string(160, 'd') +
+                                 "\"... left out: it is not a PNG or JPEG picture whose size can be read");
 }
 
 TEST(CardPictures, EntryNamesCannotWriteOutsideTheCardFolder) {
@@ -228,7 +303,7 @@ TEST(CardPictures, EntryNamesCannotWriteOutsideTheCardFolder) {
       std::filesystem::exists(std::filesystem::symlink_status(data_dir / "commons-cards" / "na_00_basic_a_n_3.png")));
 }
 
-TEST(CardPictures, EntriesLargerThanTheLimitAreLeftOutAndEntriesLargerThanTheirDeclaredSizeFail) {
+TEST(CardPictures, EntriesLargerThanTheLimitOrThanTheirDeclaredSizeAreLeftOut) {
   ASSERT_EQ(card_picture_size_limit, 32u * 1024 * 1024);
   const std::string picture = make_png(64, 64);
   const std::string too_large = "Card picture at archive entry \"na_00_basic_a_n_1.png\" left out: it declares ";
@@ -240,16 +315,18 @@ TEST(CardPictures, EntriesLargerThanTheLimitAreLeftOutAndEntriesLargerThanTheirD
   };
   const std::vector<Case> cases = {
       // Within the card's limit, so it is read: the ZIP reader then finds the data ending early.
-      {"declares the limit", 32u * 1024 * 1024, "Archive entry \"na_00_basic_a_n_1.png\" ends before its declared size",
-       ""},
+      {"declares the limit", 32u * 1024 * 1024, "",
+       "Card picture at archive entry \"na_00_basic_a_n_1.png\" left out: it cannot be read: Archive entry "
+       "\"na_00_basic_a_n_1.png\" ends before its declared size"},
       {"declares a byte more than the limit", 32u * 1024 * 1024 + 1, "",
        too_large + "33554433 bytes, more than the 33554432 bytes that a card picture may have"},
       {"declares 256 MiB of zeros", 256u * 1024 * 1024, "",
        too_large + "268435456 bytes, more than the 33554432 bytes that a card picture may have"},
       {"declares far more than the limit", 0xFFFFFFF0u, "",
        too_large + "4294967280 bytes, more than the 33554432 bytes that a card picture may have"},
-      {"holds more than it declares", 100, "Archive entry \"na_00_basic_a_n_1.png\" holds more than its declared size",
-       ""},
+      {"holds more than it declares", 100, "",
+       "Card picture at archive entry \"na_00_basic_a_n_1.png\" left out: it cannot be read: Archive entry "
+       "\"na_00_basic_a_n_1.png\" holds more than its declared size"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);

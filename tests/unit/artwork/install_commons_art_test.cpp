@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "../support/jpeg_writer.h"
@@ -126,7 +127,7 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
   const std::vector<Case> cases = {
       {"archive in Downloads that is not a ZIP",
        [](InstallFixture& fixture) { write_file(fixture.downloads / "kestrava_commons_re.zip", "PNG? no, text"); },
-       "Not a zip archive", nlohmann::json::array({-1})},
+       "cannot be used: Not a zip archive", nlohmann::json::array({-1})},
       {"archive without a recognised card",
        [](InstallFixture& fixture) {
          TestZip zip;
@@ -140,16 +141,15 @@ TEST(InstallCommonsArt, FailuresEndTheRunWithTheirTextsAndLeaveNoTemporaryFolder
          write_file(fixture.card_folder, "a file");
        },
        "Not a directory", nlohmann::json::array()},
-      {"no archive in Downloads and no server", [](InstallFixture&) {}, "Couldn't connect to server",
-       nlohmann::json::array()},
-      {"portrait whose data ends inside its scan",
+      {"no archive in Downloads and no server", [](InstallFixture&) {},
+       "The card-art download failed: ", nlohmann::json::array()},
+      {"archive whose every card is left out",
        [](InstallFixture& fixture) {
-         const std::string jpeg = testing::make_jpeg(78, 96);
          TestZip zip;
-         zip.add("na_00_basic_a_n_1.png", make_png(8, 8)).add(tarot_01, jpeg.substr(0, jpeg.size() - 200));
+         zip.add_encrypted("na_00_basic_a_n_1.png", make_png(8, 8)).add(tarot_01, make_png(156, 192));
          zip.write(fixture.downloads / "kestrava_commons_re.zip");
        },
-       "Format error decoding image: Premature end of JPEG file", nlohmann::json::array({-1})},
+       "No recognized cards in Commons archive (the card-art archive \"", nlohmann::json::array({-1})},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
@@ -178,7 +178,8 @@ TEST(InstallCommonsArt, CardNamesThatShareOneEntrysDataAreRefusedBeforeAnythingI
 
   Status status = fixture.run();
   ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(), "Archive entries claim more data than the archive's " +
+  EXPECT_EQ(status.error(), "The card-art archive \"" + archive.string() +
+                                "\" cannot be used: Archive entries claim more data than the archive's " +
                                 std::to_string(std::filesystem::file_size(archive)) +
                                 " bytes hold: entries overlap or run past its end");
   EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1}));
@@ -225,8 +226,9 @@ TEST(InstallCommonsArt, AnArchiveInDownloadsThatCannotBeOpenedFailsWithoutADownl
   art_archive().write(fixture.downloads / "kestrava_commons_re.zip");
   Status status = with_descriptors_exhausted([&] { return fixture.run(); });
   ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(),
-            "Too many open files at path \"" + (fixture.downloads / "kestrava_commons_re.zip").string() + "\"");
+  const std::string archive = (fixture.downloads / "kestrava_commons_re.zip").string();
+  EXPECT_EQ(status.error(), "The card-art archive \"" + archive +
+                                "\" cannot be opened: Too many open files at path \"" + archive + "\"");
   EXPECT_TRUE(fixture.shell.events.empty());
   EXPECT_TRUE(fixture.temporary_folders().empty());
 }
@@ -248,54 +250,77 @@ TEST(InstallCommonsArt, AfterTheMarkerIsDeletedTheNextRunInstallsAgainOverThePic
   EXPECT_EQ(fixture.progress(), nlohmann::json::array({-1, -1}));
 }
 
-TEST(InstallCommonsArt, AFailedRunTakesAwayWhatItWroteAndTheNextRunInstalls) {
-  const std::string card = make_png(40, 56);
-  struct Case {
-    std::string description;
-    std::function<void(const std::filesystem::path& archive)> write;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {"a card entry failing its checksum after a card was written",
-       [&](const std::filesystem::path& archive) {
-         const std::string second = make_png(20, 20);
-         TestZip zip;
-         zip.add("na_00_basic_a_n_1.png", card, TestZip::Method::Store)
-             .add("na_00_basic_a_n_2.png", second, TestZip::Method::Store);
-         zip.write(archive);
-         testing::corrupt_file_bytes(archive, second.substr(second.size() - 40, 16));
-       },
-       "CRC error"},
-      {"a portrait that cannot be decoded after the cards and a portrait were written",
-       [&](const std::filesystem::path& archive) {
-         const std::string jpeg = testing::make_jpeg(78, 96);
-         TestZip zip;
-         zip.add("na_00_basic_a_n_1.png", card)
-             .add(tarot_01, make_png(156, 192))
-             .add("kestrava_commons_re/old_series/kestrava_na/tarots/tarot_02.png", jpeg.substr(0, jpeg.size() - 200));
-         zip.write(archive);
-       },
-       "Premature end of JPEG file"},
-  };
-  for (const auto& test : cases) {
-    SCOPED_TRACE(test.description);
-    InstallFixture fixture;
-    std::filesystem::create_directories(fixture.card_folder);
-    write_file(fixture.card_folder / "notes.txt", "the player's own file");
-    test.write(fixture.downloads / "kestrava_commons_re.zip");
-
-    Status status = fixture.run();
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.error().find(test.text), std::string::npos) << status.error();
-    EXPECT_EQ(entries_of(fixture.card_folder), (std::set<std::string>{"notes.txt"}));
-
-    // The next start runs the whole installation again, and with a sound archive it completes.
-    art_archive().write(fixture.downloads / "kestrava_commons_re.zip");
-    ASSERT_TRUE(fixture.run().ok());
-    std::set<std::string> expected = installed_files;
-    expected.insert("notes.txt");
-    EXPECT_EQ(entries_of(fixture.card_folder), expected);
+/// The bytes this process has handed to write(2) and its kin so far (/proc/self/io "wchar").
+std::uint64_t bytes_written_by_process() {
+  std::istringstream io(read_file("/proc/self/io"));
+  std::string field;
+  std::uint64_t value = 0;
+  while (io >> field >> value) {
+    if (field == "wchar:") return value;
   }
+  return 0;
+}
+
+TEST(InstallCommonsArt, PicturesThatCannotBeReadOrDecodedAreLeftOutAndTheRestInstalls) {
+  const std::string card = make_png(40, 56);
+  const std::string jpeg = testing::make_jpeg(78, 96);
+  const std::string tarot_02 = "kestrava_commons_re/old_series/kestrava_na/tarots/tarot_02.png";
+  const std::string tarot_03 = "kestrava_commons_re/old_series/kestrava_na/tarots/tarot_03.png";
+  const std::string tarot_04 = "kestrava_commons_re/old_series/kestrava_na/tarots/tarot_04.png";
+  const std::string broken_card = make_png(20, 20);
+  InstallFixture fixture;
+  const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+  TestZip zip;
+  zip.add("na_00_basic_a_n_1.png", card)
+      .add("na_00_basic_a_n_2.png", broken_card, TestZip::Method::Store)
+      .add(tarot_01, make_png(156, 192))
+      .add(tarot_02, jpeg.substr(0, jpeg.size() - 200))
+      .add(tarot_03, make_png(156, 192), TestZip::Method::Store)
+      .add(tarot_04, testing::png_of_rows(78, 96, 8, 0, std::string(78 * 96, '\x40'),
+                                          testing::png_chunk("acTL", std::string("\0\0\0\2\0\0\0\0", 8))));
+  zip.write(archive);
+  testing::corrupt_file_bytes(archive, broken_card.substr(broken_card.size() - 40, 16));
+  testing::set_crc(archive, tarot_03, 7);
+
+  Status status = fixture.run();
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(fixture.card_folder),
+            (std::set<std::string>{".index-v3", "na_00_basic_a_n_1.png", "portrait_01.png"}));
+  EXPECT_EQ(fixture.left_out,
+            (std::vector<std::string>{
+                "Portrait at archive entry \"" + tarot_03 + "\" left out: it cannot be read: CRC error",
+                "Portrait at archive entry \"" + tarot_04 +
+                    "\" left out: it is an animated PNG, and a portrait picture is one still picture",
+                "Portrait at archive entry \"" + tarot_02 +
+                    "\" left out: it does not decode: Format error decoding image: Premature end of JPEG file",
+                "Card picture at archive entry \"na_00_basic_a_n_2.png\" left out: it cannot be read: CRC error",
+            }));
+}
+
+TEST(InstallCommonsArt, ARunThatFailsHasWrittenNothing) {
+  // Portraits that decode, and no card that can be kept: the run fails, and it has made its portraits
+  // without writing one of them.
+  InstallFixture fixture;
+  const auto archive = fixture.downloads / "kestrava_commons_re.zip";
+  TestZip zip;
+  zip.add_encrypted("na_00_basic_a_n_1.png", make_png(40, 56))
+      .add("na_00_basic_a_n_2.png", std::string(1024 * 1024, 'x'));
+  for (int id = 1; id <= 9; ++id) {
+    zip.add("kestrava_commons_re/old_series/kestrava_na/tarots/tarot_0" + std::to_string(id) + ".png",
+            testing::make_png(156, 192));
+  }
+  zip.write(archive);
+
+  const std::uint64_t before = bytes_written_by_process();
+  Status status = fixture.run();
+  const std::uint64_t written = bytes_written_by_process() - before;
+  ASSERT_FALSE(status.ok());
+  EXPECT_TRUE(status.error().starts_with("No recognized cards in Commons archive")) << status.error();
+  // No file's bytes: what the process writes besides (a wake-up of an event loop is 8 bytes) stays far
+  // below one portrait of these.
+  EXPECT_LT(written, 1024u);
+  EXPECT_TRUE(entries_of(fixture.card_folder).empty());
+  EXPECT_TRUE(fixture.temporary_folders().empty());
 }
 
 TEST(InstallCommonsArt, ACardOverALimitIsLeftOutWithOneLineAndTheRestInstalls) {
@@ -350,9 +375,10 @@ TEST(InstallCommonsArt, TheCardWriteLimitHoldsThroughTheInstallation) {
     for (const std::string& name : names) testing::set_declared_size(archive, name, 32u * 1024 * 1024);
     Status status = fixture.run();
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error(),
-              "Card pictures in the archive declare 1107296256 bytes, more than the 1073741824 bytes that one "
-              "installation may write");
+    EXPECT_TRUE(status.error().ends_with(
+        "cannot be used: Card pictures in the archive declare 1107296256 bytes, more than the 1073741824 bytes "
+        "that one installation may write"))
+        << status.error();
     EXPECT_TRUE(entries_of(fixture.card_folder).empty());
   }
   // The run's own limit is the one the card step keeps.
@@ -364,9 +390,10 @@ TEST(InstallCommonsArt, TheCardWriteLimitHoldsThroughTheInstallation) {
     zip.write(fixture.downloads / "kestrava_commons_re.zip");
     Status status = fixture.run();
     ASSERT_FALSE(status.ok());
-    EXPECT_EQ(status.error(), "Card pictures in the archive declare " + std::to_string(2 * card.size()) +
-                                  " bytes, more than the " + std::to_string(2 * card.size() - 1) +
-                                  " bytes that one installation may write");
+    EXPECT_TRUE(status.error().ends_with("Card pictures in the archive declare " + std::to_string(2 * card.size()) +
+                                         " bytes, more than the " + std::to_string(2 * card.size() - 1) +
+                                         " bytes that one installation may write"))
+        << status.error();
     EXPECT_TRUE(entries_of(fixture.card_folder).empty());
   }
 }
@@ -397,14 +424,17 @@ TEST(InstallCommonsArt, EntriesThatCannotBecomePicturesAreNeverOpened) {
   ASSERT_TRUE(status.ok()) << status.error();
   EXPECT_EQ(entries_of(fixture.card_folder), installed_files);
 
-  // An encrypted entry that would become a card picture still fails the run with the ZIP reader's text.
+  // An encrypted entry that would become a card picture is left out with the ZIP reader's text.
   InstallFixture locked_card;
   TestZip with_locked_card = art_archive();
   with_locked_card.add_encrypted("kestrava_commons_re/cards/na_00_basic_a_n_3.png", make_png(8, 8));
   with_locked_card.write(locked_card.downloads / "kestrava_commons_re.zip");
   status = locked_card.run();
-  ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(), "No password provided");
+  ASSERT_TRUE(status.ok()) << status.error();
+  EXPECT_EQ(entries_of(locked_card.card_folder), installed_files);
+  EXPECT_EQ(locked_card.left_out, std::vector<std::string>{"Card picture at archive entry "
+                                                           "\"kestrava_commons_re/cards/na_00_basic_a_n_3.png\" left "
+                                                           "out: it cannot be read: No password provided"});
 }
 
 TEST(InstallCommonsArt, AStartingRunRemovesTheScratchFoldersOfEarlierRunsOnly) {

@@ -160,47 +160,52 @@ TEST(Portraits, MissingEntriesAreSkipped) {
   EXPECT_EQ(run.files, (std::set<std::string>{"portrait_15_a1.png"}));
 }
 
-TEST(Portraits, FailuresEndTheStepWithTheirTexts) {
+TEST(Portraits, APortraitThatCannotBeReadOrDecodedIsLeftOutAndTheOthersAreMade) {
   struct Case {
     std::string description;
-    std::function<void(TestZip&, TempFolder&)> prepare;
-    std::string text;
+    std::function<void(TestZip&, const std::filesystem::path& archive)> prepare;
+    std::string left_out;
   };
+  const std::string picture = testing::make_png(78, 96);
+  const std::string line = "Portrait at archive entry \"" + entry_of("01") + "\" left out: ";
   const std::vector<Case> cases = {
       {"JPEG cut inside its scan data",
-       [](TestZip& zip, TempFolder&) {
+       [](TestZip& zip, const std::filesystem::path&) {
          const std::string jpeg = testing::make_jpeg(78, 96);
          zip.add(entry_of("01"), jpeg.substr(0, jpeg.size() - 200));
        },
-       "Format error decoding image: Premature end of JPEG file"},
-      {"portrait that cannot be saved",
-       [](TestZip& zip, TempFolder& folder) {
-         zip.add(entry_of("01"), testing::make_png(78, 96));
-         std::filesystem::create_directories(folder / "commons-cards" / "portrait_01.png");
+       line + "it does not decode: Format error decoding image: Premature end of JPEG file"},
+      {"failing its checksum",
+       [&](TestZip& zip, const std::filesystem::path& archive) {
+         zip.add(entry_of("01"), picture, TestZip::Method::Store);
+         zip.write(archive);
+         testing::set_crc(archive, entry_of("01"), 7);
        },
-       "Failed to save image: failed to persist temporary file: Is a directory"},
+       line + "it cannot be read: CRC error"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.description);
     TempFolder folder;
     TestZip zip;
-    test.prepare(zip, folder);
-    auto run = run_portraits(zip, folder);
-    ASSERT_FALSE(run.status.ok());
-    EXPECT_TRUE(run.status.error().starts_with(test.text)) << run.status.error();
+    zip.add(entry_of("02"), picture);
+    test.prepare(zip, folder / "art.zip");
+    if (!std::filesystem::exists(folder / "art.zip")) zip.write(folder / "art.zip");
+    auto run = run_portraits_of_file(folder / "art.zip", folder / "commons-cards");
+    ASSERT_TRUE(run.status.ok()) << run.status.error();
+    EXPECT_EQ(run.left_out, std::vector<std::string>{test.left_out});
+    EXPECT_EQ(run.files, std::set<std::string>{"portrait_02.png"});
   }
 }
 
-TEST(Portraits, AnEntryFailingItsChecksumEndsTheStep) {
+TEST(Portraits, APortraitThatCannotBeSavedEndsTheStep) {
   TempFolder folder;
-  const std::string picture = testing::make_png(78, 96);
   TestZip zip;
-  zip.add(entry_of("01"), picture, TestZip::Method::Store);
-  zip.write(folder / "art.zip");
-  testing::corrupt_file_bytes(folder / "art.zip", picture.substr(picture.size() - 40, 16));
-  Status status = run_portraits_of_file(folder / "art.zip", folder / "commons-cards").status;
-  ASSERT_FALSE(status.ok());
-  EXPECT_EQ(status.error(), "CRC error");
+  zip.add(entry_of("01"), testing::make_png(78, 96));
+  std::filesystem::create_directories(folder / "commons-cards" / "portrait_01.png");
+  auto run = run_portraits(zip, folder);
+  ASSERT_FALSE(run.status.ok());
+  EXPECT_TRUE(run.status.error().starts_with("Failed to save image: failed to persist temporary file: Is a directory"))
+      << run.status.error();
 }
 
 TEST(Portraits, APortraitBeyondWhatAPortraitNeedsIsLeftOutBeforeItIsDecoded) {

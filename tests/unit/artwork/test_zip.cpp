@@ -87,7 +87,12 @@ void put_u16(std::string& bytes, std::size_t at, std::uint16_t value) {
 
 }  // namespace
 
-void set_declared_size(const std::filesystem::path& path, const std::string& entry_name, std::uint32_t size) {
+namespace {
+
+/// Puts `value` into the local header (at `local_offset`) and the central record (at `central_offset`) of
+/// the entry named `entry_name`.
+void patch_entry_headers(const std::filesystem::path& path, const std::string& entry_name, std::size_t local_offset,
+                         std::size_t central_offset, std::uint32_t value) {
   std::string bytes = read_file(path);
   const std::string local_signature("PK\x03\x04", 4);
   const std::string central_signature("PK\x01\x02", 4);
@@ -95,17 +100,27 @@ void set_declared_size(const std::filesystem::path& path, const std::string& ent
   for (std::size_t at = 0; at + 46 <= bytes.size(); ++at) {
     if (bytes.compare(at, 4, local_signature) == 0 && get_u16(bytes, at + 26) == entry_name.size() &&
         bytes.compare(at + 30, entry_name.size(), entry_name) == 0) {
-      put_u32(bytes, at + 22, size);
+      put_u32(bytes, at + local_offset, value);
       ++patched;
     }
     if (bytes.compare(at, 4, central_signature) == 0 && get_u16(bytes, at + 28) == entry_name.size() &&
         bytes.compare(at + 46, entry_name.size(), entry_name) == 0) {
-      put_u32(bytes, at + 24, size);
+      put_u32(bytes, at + central_offset, value);
       ++patched;
     }
   }
   if (patched != 2) throw std::runtime_error("entry headers not found");
   write_file(path, bytes);
+}
+
+}  // namespace
+
+void set_declared_size(const std::filesystem::path& path, const std::string& entry_name, std::uint32_t size) {
+  patch_entry_headers(path, entry_name, 22, 24, size);
+}
+
+void set_crc(const std::filesystem::path& path, const std::string& entry_name, std::uint32_t crc) {
+  patch_entry_headers(path, entry_name, 14, 16, crc);
 }
 
 void add_names_for_first_entry(const std::filesystem::path& path, const std::vector<std::string>& names) {

@@ -41,6 +41,9 @@ void corrupt_file_bytes(const std::filesystem::path& path, const std::string& ma
 /// Sets the uncompressed size that the local header and the central directory declare for an entry.
 void set_declared_size(const std::filesystem::path& path, const std::string& entry_name, std::uint32_t size);
 
+/// Sets the CRC-32 that the local header and the central directory give for an entry.
+void set_crc(const std::filesystem::path& path, const std::string& entry_name, std::uint32_t crc);
+
 /// Adds central-directory records named `names` that all point at the first entry's data, as a crafted
 /// archive does to unpack one entry many times (the archive must have no comment and no ZIP64 records).
 void add_names_for_first_entry(const std::filesystem::path& path, const std::vector<std::string>& names);

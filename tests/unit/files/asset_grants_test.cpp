@@ -42,7 +42,7 @@ class AssetGrantsTest : public ::testing::Test {
   }
 
   /// Grants a file of the picture folder "art" by its place in it.
-  Status grant_art(const fs::path& relative) { return grants_.grant(art_, relative); }
+  Status grant_art(const fs::path& relative) { return grants_.grant(testing::held(art_), relative); }
 
   testing::TempFolder scratch_;
   const fs::path& root_ = scratch_.path();
@@ -57,7 +57,7 @@ TEST_F(AssetGrantsTest, ServesAGrantedFileAndNothingElse) {
   auto granted = grants_.find(address(picture));
   ASSERT_TRUE(granted.ok()) << granted.error();
   EXPECT_EQ(granted->path, picture);
-  EXPECT_EQ(granted->root, art_);
+  EXPECT_EQ(granted->root->path(), art_);
   EXPECT_EQ(granted->relative, "c_01.png");
   auto served = serve(address(picture));
   ASSERT_TRUE(served.ok()) << served.error();
@@ -70,7 +70,7 @@ TEST_F(AssetGrantsTest, GrantsNothingNamedOutsideItsFolder) {
   for (const fs::path relative : {"../secret.txt", "./c_01.png", "sub/../../secret.txt", "", "/c_01.png"}) {
     EXPECT_FALSE(grant_art(relative).ok()) << relative;
   }
-  EXPECT_FALSE(grants_.grant(root_ / "missing", "c_01.png").ok());
+  EXPECT_FALSE(HeldFolder::open(root_ / "missing").ok());
   EXPECT_FALSE(serve(address(root_ / "secret.txt")).ok());
 }
 
@@ -208,8 +208,8 @@ TEST_F(AssetGrantsTest, AGrantRacingASwapForALinkNeverServesTheLinksTarget) {
 }
 
 TEST_F(AssetGrantsTest, RefusesToGrantWhatIsNotARegularFile) {
-  EXPECT_FALSE(grants_.grant(root_, "art").ok());
-  EXPECT_FALSE(grants_.grant(root_, "missing.png").ok());
+  EXPECT_FALSE(grants_.grant(testing::held(root_), "art").ok());
+  EXPECT_FALSE(grants_.grant(testing::held(root_), "missing.png").ok());
   ASSERT_EQ(::mkfifo((art_ / "fifo.png").c_str(), 0600), 0);
   EXPECT_FALSE(grant_art("fifo.png").ok());
 }

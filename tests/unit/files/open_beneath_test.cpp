@@ -24,6 +24,9 @@ class OpenBeneath : public ::testing::TestWithParam<BeneathWay> {
     fs::create_directory_symlink(root_ / "private", root_ / "pictures" / "outside");
     fs::create_directory_symlink(root_ / "pictures" / "set", root_ / "pictures" / "alias");
     fs::create_symlink(root_ / "private" / "a.png", root_ / "pictures" / "set" / "link.png");
+    // Relative links that lead nowhere outside: refused all the same, a link being no place below.
+    fs::create_directory_symlink("set", root_ / "pictures" / "near");
+    fs::create_symlink("a.png", root_ / "pictures" / "set" / "near.png");
     folder_ = UniqueFd(::open((root_ / "pictures").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(folder_.valid());
   }
@@ -48,6 +51,8 @@ TEST_P(OpenBeneath, OpensOnlyWhatLiesBelowTheFolderWithoutALinkOnTheWay) {
            "outside/a.png",              // a folder that is a link to one outside
            "alias/a.png",                // a folder that is a link to one inside
            "set/link.png",               // the file itself a link
+           "near/a.png",                 // a folder that is a relative link to one beside it
+           "set/near.png",               // the file itself a relative link to one beside it
            "../private/a.png",           // climbing out
            "set/../set/a.png",           // climbing at all
            "./set/a.png",                // a "." component

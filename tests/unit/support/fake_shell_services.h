@@ -20,8 +20,8 @@ class FakeShellServices : public ShellServices {
     std::lock_guard lock(mutex);
     events.emplace_back(std::string(event), payload);
   }
-  Status grant_asset(const std::filesystem::path& root, const std::filesystem::path& relative) override {
-    const std::filesystem::path file = root / relative;
+  Status grant_asset(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) override {
+    const std::filesystem::path file = root->path() / relative;
     std::lock_guard lock(mutex);
     if (refused_grants.contains(file)) return Failure{"Not a granted file"};
     granted.push_back(file);
