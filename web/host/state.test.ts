@@ -10,6 +10,7 @@ describe("the page's state", () => {
       games: [],
       artIndex: { paths: {}, editions: {} },
       artStatus: "load",
+      artFailure: "",
       downloadMB: 0,
       loadingCount: 0,
     });
