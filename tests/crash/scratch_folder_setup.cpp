@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "art_archive/temporary_folder.h"
+#include "files/temporary_folder.h"
 #include "support/temp_folder.h"
 
 namespace {

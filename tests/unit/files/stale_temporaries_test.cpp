@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "art_archive/temporary_folder_setup.h"
+#include "files/temporary_folder_setup.h"
 #include "files/write_atomic.h"
 #include "host/data_folder_sweep.h"
 #include "support/left_temporaries.h"

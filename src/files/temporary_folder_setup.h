@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "art_archive/temporary_folder.h"
+#include "files/temporary_folder.h"
 
 namespace zephlora {
 

@@ -1,4 +1,4 @@
-#include "art_archive/temporary_folder.h"
+#include "files/temporary_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +10,8 @@
 #include <mutex>
 #include <set>
 
-#include "art_archive/temporary_folder_setup.h"
 #include "base/error_text.h"
+#include "files/temporary_folder_setup.h"
 #include "files/temporary_name.h"
 
 namespace zephlora {
