@@ -1,6 +1,6 @@
-# Game-data tables for the host (GAME_DATA_SOURCE, a source of the base module), made from the one source in data/ (see data/README.md): the card-name
-# table and the portrait table are carried as their JSON texts, the alias pair and the fixed portrait
-# entries as constants.
+# Game-data tables for the host (GAME_DATA_SOURCE, a source of the artwork module), made from the one
+# source in data/ (see data/README.md): the card-name table and the portrait table are carried as their
+# JSON texts, the alias pair and the fixed portrait entries as constants.
 set(GAME_DATA_DIR ${CMAKE_SOURCE_DIR}/data)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${GAME_DATA_DIR}/card-names.json ${GAME_DATA_DIR}/portraits.json ${GAME_DATA_DIR}/art-extras.json

@@ -22,6 +22,7 @@
 #include "artwork/card_name_table.h"
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
+#include "base/file_name.h"
 #include "support/fuzz_support.h"
 #include "support/stored_zip.h"
 

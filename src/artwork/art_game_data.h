@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "base/game_data.h"
+#include "artwork/game_data.h"
 
 namespace zephlora {
 

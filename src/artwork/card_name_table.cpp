@@ -4,7 +4,7 @@
 #include <set>
 
 #include "artwork/embedded_table.h"
-#include "artwork/unicode_case.h"
+#include "base/unicode_case.h"
 
 namespace zephlora {
 

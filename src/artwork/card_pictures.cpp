@@ -8,8 +8,9 @@
 #include "artwork/art_picture_check.h"
 #include "artwork/card_name_table.h"
 #include "artwork/left_out_line.h"
-#include "artwork/unicode_case.h"
 #include "base/error_text.h"
+#include "base/file_name.h"
+#include "base/unicode_case.h"
 
 namespace zephlora {
 

@@ -4,7 +4,6 @@
 
 #include "artwork/install_art_run.h"
 #include "artwork/install_commons_art.h"
-#include "threads/shared_run.h"
 
 namespace zephlora {
 
@@ -19,15 +18,15 @@ SharedRun& art_installations() {
 }  // namespace
 
 Reply install_art_command(CommandContext& context, const Request&) {
-  return install_art(context, [](ShellServices& shell, const std::filesystem::path& data_dir) {
+  return install_art(context, art_installations(), [](ShellServices& shell, const std::filesystem::path& data_dir) {
     return install_commons_art(shell, data_dir, default_art_install_sources());
   });
 }
 
-Reply install_art(CommandContext& context, const ArtInstallation& installation) {
+Reply install_art(CommandContext& context, SharedRun& installations, const ArtInstallation& installation) {
   const std::filesystem::path data_dir = context.store.data_dir;
   ShellServices& shell = context.shell;
-  Status outcome = art_installations().run([&]() -> Status {
+  Status outcome = installations.run([&]() -> Status {
     // A fault inside the run still unwinds it, so its temporary folder is removed, and becomes its text.
     try {
       return installation(shell, data_dir);
@@ -40,7 +39,5 @@ Reply install_art(CommandContext& context, const ArtInstallation& installation) 
   if (!outcome) return outcome.failure();
   return nlohmann::json(nullptr);
 }
-
-std::size_t install_art_requests_sharing_run() { return art_installations().callers(); }
 
 }  // namespace zephlora

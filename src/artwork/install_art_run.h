@@ -1,21 +1,19 @@
 #pragma once
-// The one-at-a-time run behind the command `install_art`, with the installation as a parameter: the
-// command passes install_commons_art, a test its own stand-in.
-#include <cstddef>
+// The one-at-a-time run behind the command `install_art`, with the installation and the run it shares as
+// parameters: the command passes install_commons_art and the process's one shared run, a test stand-ins.
 #include <filesystem>
 #include <functional>
 
 #include "commands/commands.h"
+#include "threads/shared_run.h"
 
 namespace zephlora {
 
 /// What the command runs for the data folder: install_commons_art with the default sources.
 using ArtInstallation = std::function<Status(ShellServices& shell, const std::filesystem::path& data_dir)>;
 
-/// The command with the installation given (a test's stand-in); shares the one-at-a-time rule with it.
-Reply install_art(CommandContext& context, const ArtInstallation& installation);
-
-/// How many requests share the installation under way, the one that started it included; 0 when none runs.
-std::size_t install_art_requests_sharing_run();
+/// The command with the installation given: a request that arrives while `installations` runs one gets
+/// that installation's reply instead of starting its own.
+Reply install_art(CommandContext& context, SharedRun& installations, const ArtInstallation& installation);
 
 }  // namespace zephlora

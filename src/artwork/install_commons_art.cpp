@@ -9,7 +9,6 @@
 #include "art_archive/art_archive.h"
 #include "art_archive/art_errors.h"
 #include "art_archive/art_progress.h"
-#include "art_archive/temporary_folder.h"
 #include "art_archive/zip_archive.h"
 #include "artwork/card_pictures.h"
 #include "artwork/portraits.h"
@@ -17,6 +16,7 @@
 #include "base/profile_environment.h"
 #include "build_settings.h"
 #include "files/stale_temporaries.h"
+#include "files/temporary_folder.h"
 #include "files/write_atomic.h"
 
 namespace zephlora {

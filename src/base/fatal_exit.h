@@ -1,6 +1,6 @@
 #pragma once
 // Fatal failures: the message, a colon, a blank and the cause on standard error, exit code 101. They are
-// start-up's, and the page's web process that keeps ending or cannot start (src/page/page_restarts.h).
+// start-up's, and the page's web process that keeps ending or cannot start (src/web_process/page_restarts.h).
 #include <string>
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include <gio/gio.h>
 
 #include "build_settings.h"
-#include "page/page_policy.h"
+#include "web_process/page_policy.h"
 
 namespace zephlora::shell {
 

@@ -17,9 +17,9 @@
 
 #include "base/stderr_line.h"
 #include "host/startup.h"
-#include "page/webkit_processes.h"
 #include "shell/single_instance_fallback.h"
 #include "shell/web_process_start.h"
+#include "web_process/webkit_processes.h"
 
 namespace zephlora::shell {
 namespace {

@@ -16,8 +16,6 @@
 #include "base/console_line.h"
 #include "base/result.h"
 #include "files/asset_grants.h"
-#include "page/page_restarts.h"
-#include "page/page_watch.h"
 #include "shell/app_context.h"
 #include "shell/bridge_host.h"
 #include "shell/fatal_message.h"
@@ -25,6 +23,8 @@
 #include "shell/main_window.h"
 #include "shell/page_silent_dialog.h"
 #include "shell/web_context.h"
+#include "web_process/page_restarts.h"
+#include "web_process/page_watch.h"
 
 namespace zephlora::shell {
 

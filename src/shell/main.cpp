@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "art_archive/temporary_folder.h"
+#include "files/temporary_folder.h"
 #include "host/command_table.h"
 #include "host/data_folder_sweep.h"
 #include "host/startup.h"

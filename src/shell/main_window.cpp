@@ -6,8 +6,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "page/webkit_processes.h"
 #include "shell/bridge_protocol.h"
+#include "web_process/webkit_processes.h"
 
 namespace zephlora::shell {
 namespace {

@@ -1,8 +1,8 @@
 #include "shell/page_scheme.h"
 
-#include "page/page_policy.h"
 #include "shell/app_context.h"
 #include "shell/scheme_response.h"
+#include "web_process/page_policy.h"
 
 namespace zephlora::shell {
 namespace {

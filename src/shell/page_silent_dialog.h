@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "page/page_watch.h"
+#include "web_process/page_watch.h"
 
 namespace zephlora::shell {
 

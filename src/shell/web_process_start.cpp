@@ -9,7 +9,7 @@
 
 #include "base/stderr_line.h"
 #include "host/startup.h"
-#include "page/page_restarts.h"
+#include "web_process/page_restarts.h"
 
 namespace zephlora::shell {
 namespace {

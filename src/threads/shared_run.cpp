@@ -1,17 +1,14 @@
 #include "threads/shared_run.h"
 
-#include "threads/worker_pool.h"
-
 namespace zephlora {
 
 Status SharedRun::run(const std::function<Status()>& job) {
   std::unique_lock guard(lock_);
   if (current_) {
     const std::shared_ptr<Run> joined = current_;
-    ++joined->callers;
     guard.unlock();
     Status outcome = Failure{not_run_text_};
-    run_blocking([&] {
+    run_blocking_([&] {
       std::unique_lock waiting(lock_);
       ended_.wait(waiting, [&] { return joined->outcome.has_value(); });
       outcome = *joined->outcome;
@@ -23,18 +20,13 @@ Status SharedRun::run(const std::function<Status()>& job) {
   guard.unlock();
   Status outcome = Failure{not_run_text_};
   try {
-    run_blocking([&] { outcome = job(); });
+    run_blocking_([&] { outcome = job(); });
   } catch (...) {
     finish(own, outcome);
     throw;
   }
   finish(own, outcome);
   return outcome;
-}
-
-std::size_t SharedRun::callers() const {
-  std::lock_guard guard(lock_);
-  return current_ ? current_->callers : 0;
 }
 
 void SharedRun::finish(const std::shared_ptr<Run>& run, const Status& outcome) {

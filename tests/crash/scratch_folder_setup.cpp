@@ -11,11 +11,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "art_archive/temporary_folder.h"
+#include "files/temporary_folder.h"
+#include "host/data_folder_sweep.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -32,6 +34,11 @@ std::vector<SeenRename> seen;
 bool occupy_next_target = false;
 std::optional<std::filesystem::path> occupied;
 
+/// When set, the data folder is swept just before the next rename and just after it; `swept_away` tells
+/// whether the folder being renamed was gone after the first sweep.
+std::optional<std::filesystem::path> sweep_at_next_rename;
+bool swept_away = false;
+
 bool locked_elsewhere(const char* path) {
   const int fd = ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -47,6 +54,15 @@ extern "C" int renameat2(int from_folder, const char* from, int to_folder, const
   static const auto pass_on =
       reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned int)>(::dlsym(RTLD_NEXT, "renameat2"));
   seen.push_back({from, to, locked_elsewhere(from)});
+  if (sweep_at_next_rename) {
+    const std::filesystem::path data = *sweep_at_next_rename;
+    sweep_at_next_rename.reset();
+    zephlora::remove_stale_temporaries_of_data_folder(data);
+    swept_away = !std::filesystem::is_directory(from);
+    const int renamed = pass_on(from_folder, from, to_folder, to, flags);
+    zephlora::remove_stale_temporaries_of_data_folder(data);
+    return renamed;
+  }
   if (occupy_next_target) {
     occupy_next_target = false;
     ::mkdir(to, 0700);
@@ -78,6 +94,27 @@ TEST(ScratchFolderSetup, AFolderThatTookTheDrawnNameInBetweenIsNeverReplaced) {
   EXPECT_NE(folder->path(), *occupied);
   EXPECT_TRUE(std::filesystem::is_directory(*occupied));
   EXPECT_EQ(seen.size(), 2u);  // the name was drawn again
+}
+
+TEST(ScratchFolderSetup, ASweepWhileTheFolderTakesItsNameLeavesItToItsRun) {
+  // The start-up sweep runs on a worker while the first installation may be setting up its folder. Swept
+  // just before and just after the folder takes the name a sweep looks at, it still stands, empty and
+  // usable, with nothing else beside it.
+  testing::TempFolder root;
+  const auto data = root.path() / "data";
+  std::filesystem::create_directory(data);
+  swept_away = false;
+  sweep_at_next_rename = data;
+  auto folder = TemporaryFolder::create_in(data);
+  ASSERT_TRUE(folder.ok()) << folder.error();
+  EXPECT_FALSE(sweep_at_next_rename) << "the set-up renamed nothing";
+  EXPECT_FALSE(swept_away);
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(data)) entries.push_back(entry.path().string());
+  EXPECT_EQ(entries, std::vector<std::string>{folder->path().string()});
+  std::ofstream(folder->path() / "download.zip") << "arriving";
+  remove_stale_temporaries_of_data_folder(data);
+  EXPECT_TRUE(std::filesystem::exists(folder->path() / "download.zip"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/game_data.h"
+#include "artwork/game_data.h"
 
 namespace zephlora {
 namespace {

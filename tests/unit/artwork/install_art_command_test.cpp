@@ -7,12 +7,14 @@
 #include <mutex>
 #include <thread>
 
+#include "../support/counted_runner.h"
 #include "../support/fake_shell_services.h"
 #include "artwork/install_art_run.h"
 
 namespace zephlora {
 namespace {
 
+using testing::CountedRunner;
 using testing::FakeShellServices;
 
 /// An installation that counts its runs and holds each until it is let go.
@@ -51,16 +53,6 @@ class HeldInstallation {
   bool released_ = false;
 };
 
-/// Waits until the installation under way is shared by `requests` requests, or another installation has
-/// started (which fails the test); false when neither happens within a generous bound.
-bool await_sharing(std::size_t requests, HeldInstallation& other) {
-  for (int round = 0; round < 600000; ++round) {
-    if (install_art_requests_sharing_run() == requests || other.runs() > 0) return other.runs() == 0;
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
-  return false;
-}
-
 std::string text_of(const Reply& reply) {
   if (std::holds_alternative<Failure>(reply)) return std::get<Failure>(reply).text;
   return std::get<nlohmann::json>(reply).dump();
@@ -86,15 +78,16 @@ TEST(InstallArtCommand, ARequestWhileAnInstallationRunsGetsThatInstallationsRepl
     CommandContext second_context{store, second_shell};
     HeldInstallation running(test.outcome);
     HeldInstallation second(Failure{"a second installation ran"});
+    CountedRunner requests;
+    SharedRun installations("did not run", requests.runner());
 
     Reply first_reply = nlohmann::json("no reply");
     Reply second_reply = nlohmann::json("no reply");
-    std::thread first([&] { first_reply = install_art(first_context, running.installation()); });
+    std::thread first([&] { first_reply = install_art(first_context, installations, running.installation()); });
     running.wait_until_running();
     // The page was loaded again: its new preparation asks for the art while the first run goes on.
-    std::thread again([&] { second_reply = install_art(second_context, second.installation()); });
-    const bool shared = await_sharing(2, second);
-    EXPECT_TRUE(shared) << "the second request started an installation of its own";
+    std::thread again([&] { second_reply = install_art(second_context, installations, second.installation()); });
+    EXPECT_TRUE(requests.await_entered(2));  // the second request waits for the first's installation
     second.release();
     running.release();
     first.join();
@@ -104,7 +97,6 @@ TEST(InstallArtCommand, ARequestWhileAnInstallationRunsGetsThatInstallationsRepl
     EXPECT_EQ(second.runs(), 0);
     EXPECT_EQ(text_of(first_reply), test.reply);
     EXPECT_EQ(text_of(second_reply), test.reply);
-    EXPECT_EQ(install_art_requests_sharing_run(), 0u);
   }
 }
 
@@ -113,20 +105,21 @@ TEST(InstallArtCommand, ARequestAfterTheInstallationEndedStartsANewOne) {
   store.data_dir = "/nonexistent/data";
   FakeShellServices shell;
   CommandContext context{store, shell};
+  SharedRun installations("did not run");
   int runs = 0;
   const ArtInstallation counted = [&](ShellServices&, const std::filesystem::path& data_dir) -> Status {
     ++runs;
     return Failure{"run " + std::to_string(runs) + " for " + data_dir.string()};
   };
-  EXPECT_EQ(text_of(install_art(context, counted)), "run 1 for /nonexistent/data");
-  EXPECT_EQ(text_of(install_art(context, counted)), "run 2 for /nonexistent/data");
+  EXPECT_EQ(text_of(install_art(context, installations, counted)), "run 1 for /nonexistent/data");
+  EXPECT_EQ(text_of(install_art(context, installations, counted)), "run 2 for /nonexistent/data");
 
   // A fault inside the installation becomes its reply and does not keep the next request waiting.
   const ArtInstallation faulty = [](ShellServices&, const std::filesystem::path&) -> Status {
     throw std::runtime_error("out of pixels");
   };
-  EXPECT_EQ(text_of(install_art(context, faulty)), "out of pixels");
-  EXPECT_EQ(text_of(install_art(context, counted)), "run 3 for /nonexistent/data");
+  EXPECT_EQ(text_of(install_art(context, installations, faulty)), "out of pixels");
+  EXPECT_EQ(text_of(install_art(context, installations, counted)), "run 3 for /nonexistent/data");
 }
 
 }  // namespace

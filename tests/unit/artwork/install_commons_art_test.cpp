@@ -14,8 +14,8 @@
 
 #include "../support/jpeg_writer.h"
 #include "../support/png_chunks.h"
-#include "art_archive/temporary_folder.h"
 #include "artwork/card_name_table.h"
+#include "files/temporary_folder.h"
 #include "install_fixture.h"
 #include "local_http_server.h"
 #include "test_pictures.h"

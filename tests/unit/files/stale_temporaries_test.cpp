@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "art_archive/temporary_folder_setup.h"
+#include "files/temporary_folder.h"
 #include "files/write_atomic.h"
 #include "host/data_folder_sweep.h"
 #include "support/left_temporaries.h"
@@ -102,26 +102,6 @@ TEST(StaleTemporaries, TheDataFolderSweepCoversTheFoldersTheProgramWritesOnly) {
   EXPECT_TRUE(entries_of(data / "commons-cards").empty());
   EXPECT_EQ(entries_of(data / "pictures"), (std::set<std::string>{".tmpLeft02"}));
   EXPECT_EQ(entries_of(root / "replays"), (std::set<std::string>{".tmpLeft03"}));
-}
-
-TEST(StaleTemporaries, ASweepBetweenTheStepsOfAFolderSetUpLeavesItToItsRun) {
-  // The start-up sweep runs on a worker while the first installation may be setting up its folder. Swept
-  // after every step of the set-up, the folder still stands, empty and usable, with nothing else beside it.
-  TempFolder root;
-  const auto data = root / "data";
-  std::filesystem::create_directory(data);
-  int steps = 0;
-  auto running = TemporaryFolderSetup::create_in(data, [&](const std::filesystem::path& folder) {
-    ++steps;
-    remove_stale_temporaries_of_data_folder(data);
-    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "swept at step " << steps << ": " << folder;
-  });
-  ASSERT_TRUE(running.ok()) << running.error();
-  EXPECT_GE(steps, 2);
-  EXPECT_EQ(entries_of(data), (std::set<std::string>{running->path().filename().string()}));
-  write_file(running->path() / "download.zip", "arriving");
-  remove_stale_temporaries_of_data_folder(data);
-  EXPECT_EQ(read_file(running->path() / "download.zip"), "arriving");
 }
 
 }  // namespace

@@ -10,8 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../support/counted_runner.h"
+
 namespace zephlora {
 namespace {
+
+using testing::CountedRunner;
 
 /// A job that runs until the test releases it, then ends with the outcome it was given.
 class HeldJob {
@@ -58,17 +62,9 @@ struct ReleaseAtEnd {
   }
 };
 
-/// Waits until `callers` calls share the run under way.
-bool await_callers(const SharedRun& run, std::size_t callers) {
-  for (int round = 0; round < 600000; ++round) {
-    if (run.callers() == callers) return true;
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
-  }
-  return false;
-}
-
 TEST(SharedRun, CallsArrivingDuringARunGetItsOutcomeWithoutRunningTheirOwn) {
-  SharedRun shared("did not run");
+  CountedRunner calls;
+  SharedRun shared("did not run", calls.runner());
   HeldJob first(Failure{"the download failed"});
   HeldJob other(success());
   auto owner = std::async(std::launch::async, [&] { return shared.run(std::ref(first)); });
@@ -76,7 +72,7 @@ TEST(SharedRun, CallsArrivingDuringARunGetItsOutcomeWithoutRunningTheirOwn) {
   auto joined = std::async(std::launch::async, [&] { return shared.run(std::ref(other)); });
   auto joined_too = std::async(std::launch::async, [&] { return shared.run(std::ref(other)); });
   ReleaseAtEnd release_at_end{{&first, &other}};
-  ASSERT_TRUE(await_callers(shared, 3));
+  ASSERT_TRUE(calls.await_entered(3));  // the run's own call and the two that joined it
 
   first.release();
   for (auto* call : {&owner, &joined, &joined_too}) {
@@ -86,7 +82,6 @@ TEST(SharedRun, CallsArrivingDuringARunGetItsOutcomeWithoutRunningTheirOwn) {
   }
   EXPECT_EQ(first.runs(), 1);
   EXPECT_EQ(other.runs(), 0);
-  EXPECT_EQ(shared.callers(), 0u);
 }
 
 TEST(SharedRun, ACallAfterARunEndedRunsItsOwnJob) {
@@ -104,14 +99,15 @@ TEST(SharedRun, ACallAfterARunEndedRunsItsOwnJob) {
 }
 
 TEST(SharedRun, ARunEndedByAnExceptionGivesItsCallersTheNotRunTextAndEnds) {
-  SharedRun shared("did not run");
+  CountedRunner calls;
+  SharedRun shared("did not run", calls.runner());
   HeldJob throwing(success());
   HeldJob other(success());
   auto owner = std::async(std::launch::async, [&] { return shared.run(std::ref(throwing)); });
   throwing.await_start();
   auto joined = std::async(std::launch::async, [&] { return shared.run(std::ref(other)); });
   ReleaseAtEnd release_at_end{{&throwing, &other}};
-  ASSERT_TRUE(await_callers(shared, 2));
+  ASSERT_TRUE(calls.await_entered(2));
 
   throwing.release(/*throwing=*/true);
   EXPECT_THROW(owner.get(), std::runtime_error);

@@ -26,7 +26,6 @@ class TemporaryFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  friend struct TemporaryFolderSetup;  // the set-up itself (temporary_folder_setup.h)
   TemporaryFolder(std::filesystem::path path, UniqueFd lock);
   std::filesystem::path path_;
   UniqueFd lock_;  // the folder itself, open with an exclusive lock for as long as the run holds it

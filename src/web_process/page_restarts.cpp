@@ -1,4 +1,4 @@
-#include "page/page_restarts.h"
+#include "web_process/page_restarts.h"
 
 #include <string_view>
 #include <utility>

@@ -1,7 +1,7 @@
 // The page stops answering (the program's own question at the player's input, WebKit's report, or a load
 // that never finishes): after a while the player is asked whether to wait, reload or quit; the question goes
 // when the page answers again or its process ends.
-#include "page/page_watch.h"
+#include "web_process/page_watch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "page/webkit_processes.h"
+#include "web_process/webkit_processes.h"
 
 #include <signal.h>
 #include <sys/syscall.h>

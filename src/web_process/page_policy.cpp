@@ -1,4 +1,4 @@
-#include "page/page_policy.h"
+#include "web_process/page_policy.h"
 
 namespace zephlora {
 

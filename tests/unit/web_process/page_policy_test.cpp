@@ -1,5 +1,5 @@
 // The page's content-security policy, read as a browser reads it: which loads of which kind it allows.
-#include "page/page_policy.h"
+#include "web_process/page_policy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "artwork/unicode_case.h"
+#include "base/unicode_case.h"
 
 #include <glib.h>
 

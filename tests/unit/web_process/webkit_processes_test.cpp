@@ -1,7 +1,7 @@
 // The program's WebKit processes are its own children of WebKit's names, stopped ones too, and they end with
 // it; processes further below it (a browser a launcher started) or beside it (a parent's) are left alone,
 // whatever they are called, and a pid is checked again before it is signalled.
-#include "page/webkit_processes.h"
+#include "web_process/webkit_processes.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "page/page_watch.h"
+#include "web_process/page_watch.h"
 
 #include <algorithm>
 

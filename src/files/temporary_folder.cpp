@@ -1,4 +1,4 @@
-#include "art_archive/temporary_folder.h"
+#include "files/temporary_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,6 @@
 #include <mutex>
 #include <set>
 
-#include "art_archive/temporary_folder_setup.h"
 #include "base/error_text.h"
 #include "files/temporary_name.h"
 
@@ -54,26 +53,19 @@ Status rename_exclusively(const std::filesystem::path& folder, const std::filesy
 }  // namespace
 
 Result<TemporaryFolder> TemporaryFolder::create_in(const std::filesystem::path& parent) {
-  return TemporaryFolderSetup::create_in(parent, [](const std::filesystem::path&) {});
-}
-
-Result<TemporaryFolder> TemporaryFolderSetup::create_in(const std::filesystem::path& parent, const Step& step) {
   ZEPHLORA_TRY_AS(setup, make_setup_folder(parent));
-  step(*setup);
   // Locked before it takes a name that a sweep (stale_temporaries.h) looks at, so no sweep ever finds it
   // unlocked. Nothing else knows the set-up name, so nothing else holds the lock. Should the folder not
   // open (no descriptor left, say), a sweep could remove it mid-run, which fails that run with the file
   // system's text; where the file system keeps no locks, the sweep cannot take one and passes it over.
   UniqueFd lock(::open(setup->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (lock.valid()) ::flock(lock.get(), LOCK_EX | LOCK_NB);
-  step(*setup);
   auto named = take_temporary_name(
       parent, "", [&](const std::filesystem::path& candidate) { return rename_exclusively(*setup, candidate); });
   if (!named) {
     ::rmdir(setup->c_str());
     return named.failure();
   }
-  step(*named);
   return TemporaryFolder(std::move(*named), std::move(lock));
 }
 

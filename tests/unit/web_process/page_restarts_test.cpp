@@ -1,6 +1,6 @@
 // The page's web process ends: the page is loaded again, unless a reloaded page ended before it had run
 // for a minute.
-#include "page/page_restarts.h"
+#include "web_process/page_restarts.h"
 
 #include <gtest/gtest.h>
 

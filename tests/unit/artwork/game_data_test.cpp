@@ -1,5 +1,5 @@
 // The host's embedded game-data copies hold exactly the entries of the one source in data/, in order.
-#include "base/game_data.h"
+#include "artwork/game_data.h"
 
 #include <gtest/gtest.h>
 
