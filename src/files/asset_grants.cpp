@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "base/ascii_case.h"
 #include "files/open_beneath.h"
+#include "pictures/picture_formats.h"
 
 namespace zephlora {
 namespace {
@@ -102,10 +102,11 @@ Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
 }
 
 std::string asset_content_type(const std::filesystem::path& file) {
-  const std::string extension = ascii_lower_case(file.extension().native());
-  if (extension == ".png") return "image/png";
-  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
-  return "application/octet-stream";
+  const std::filesystem::path suffix = file.extension();
+  std::string_view extension = suffix.native();
+  if (!extension.empty()) extension.remove_prefix(1);  // the "."
+  const PictureFormat* format = picture_format_of_extension(extension);
+  return format != nullptr ? std::string(format->content_type) : "application/octet-stream";
 }
 
 }  // namespace zephlora
