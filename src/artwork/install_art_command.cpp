@@ -37,7 +37,7 @@ Reply install_art(CommandContext& context, const ArtInstallation& installation) 
       return Failure{"the card-art installation ended by an internal fault"};
     }
   });
-  if (!outcome) return outcome.failure();
+  ZEPHLORA_TRY(std::move(outcome));
   return nlohmann::json(nullptr);
 }
 
