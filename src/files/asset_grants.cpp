@@ -77,16 +77,14 @@ Result<std::string> decode_asset_path(std::string_view address_path) {
 
 Status AssetGrants::grant(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) {
   if (!root) return refused;
-  auto opened = open_below(*root, relative);
-  if (!opened.ok()) return opened.failure();
+  ZEPHLORA_TRY(open_below(*root, relative));
   std::lock_guard guard(lock_);
   granted_by_path_[(root->path() / relative).string()] = Granted{root, relative};
   return success();
 }
 
 Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
-  auto path = decode_asset_path(address_path);
-  if (!path.ok()) return path.failure();
+  ZEPHLORA_TRY_AS(path, decode_asset_path(address_path));
   std::lock_guard guard(lock_);
   auto found = granted_by_path_.find(*path);
   if (found == granted_by_path_.end()) return refused;
@@ -94,8 +92,7 @@ Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
 }
 
 Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
-  auto opened = open_below(*file.root, file.relative);
-  if (!opened.ok()) return opened;
+  ZEPHLORA_TRY_AS(opened, open_below(*file.root, file.relative));
   const int flags = ::fcntl(opened->fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(opened->fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
   return opened;
