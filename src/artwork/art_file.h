@@ -4,8 +4,8 @@
 namespace zephlora {
 
 /// True when the last component of the path has the extension of a picture format the program reads
-/// ("jpeg", "jpg" or "png"), letters A-Z compared without case. A component whose only "." is its first character, and
-/// "..", have none.
+/// (picture_formats: "jpeg", "jpg" or "png"), letters A-Z compared without case. A component whose only
+/// "." is its first character, and "..", have none.
 bool is_art_file(std::string_view path);
 
 /// The extension of a file name (its last component): the text after the last "." unless that "." is
