@@ -13,6 +13,7 @@
 #include "art_archive/art_errors.h"
 #include "art_archive/art_progress.h"
 #include "base/ascii_case.h"
+#include "base/error_text.h"
 #include "base/write_all.h"
 
 namespace zephlora {
@@ -102,7 +103,7 @@ namespace {
 Result<UniqueFd> download_into(ShellServices& shell, const std::string& url, const std::filesystem::path& file_path,
                                const StallLimit& stall, std::uint64_t size_limit) {
   UniqueFd file(::open(file_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!file.valid()) return Failure{art_io_error_to_text(errno, file_path)};
+  if (!file.valid()) return errno_failure(errno, file_path);
 
   static std::once_flag curl_ready;
   std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -131,7 +132,7 @@ Result<UniqueFd> download_into(ShellServices& shell, const std::string& url, con
   art_archive_request(handle, url);
 
   CURLcode outcome = curl_easy_perform(handle);
-  if (transfer.write_error != 0) return Failure{art_io_error_to_text(transfer.write_error, file_path)};
+  if (transfer.write_error != 0) return errno_failure(transfer.write_error, file_path);
   if (transfer.too_large || outcome == CURLE_FILESIZE_EXCEEDED) return Failure{too_large_text(size_limit)};
   if (outcome != CURLE_OK) {
     std::string_view text = client_error[0] != '\0' ? client_error : curl_easy_strerror(outcome);
@@ -139,9 +140,9 @@ Result<UniqueFd> download_into(ShellServices& shell, const std::string& url, con
   }
   report_response(transfer);  // an empty body still counts as a started download
 
-  if (::close(file.release()) != 0) return Failure{art_io_error_to_text(errno, file_path)};
+  if (::close(file.release()) != 0) return errno_failure(errno, file_path);
   UniqueFd reopened(::open(file_path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!reopened.valid()) return Failure{art_io_error_to_text(errno, file_path)};
+  if (!reopened.valid()) return errno_failure(errno, file_path);
   return reopened;
 }
 

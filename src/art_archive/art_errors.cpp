@@ -7,10 +7,6 @@ namespace zephlora {
 
 std::string art_io_error_to_text(const std::error_code& error) { return error_to_text(error); }
 
-std::string art_io_error_to_text(int error_number, const std::filesystem::path& path) {
-  return errno_at_path_text(error_number, path);
-}
-
 std::string art_download_error_to_text(std::string_view client_text, std::string_view url) {
   return std::string(client_text) + " for url (" + std::string(url) + ")";
 }

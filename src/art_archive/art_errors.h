@@ -10,7 +10,6 @@ namespace zephlora {
 
 /// File-system and stream errors: opening, reading or writing files, reading an archive entry.
 std::string art_io_error_to_text(const std::error_code& error);
-std::string art_io_error_to_text(int error_number, const std::filesystem::path& path);
 
 /// Errors of the HTTP client while sending the request, or for a failure status.
 std::string art_download_error_to_text(std::string_view client_text, std::string_view url);

@@ -51,13 +51,13 @@ ZipArchive::~ZipArchive() = default;
 
 Result<ZipArchive> ZipArchive::open(UniqueFd file) {
   struct stat status;
-  if (::fstat(file.get(), &status) != 0) return Failure{errno_to_text(errno)};
+  if (::fstat(file.get(), &status) != 0) return errno_failure(errno);
   int code = 0;
   zip* opened = zip_fdopen(file.get(), ZIP_RDONLY, &code);
   if (opened == nullptr) return Failure{zip_error_text_of_code(code)};
   file.release();  // the archive owns the descriptor now
   ZipArchive archive(opened);
-  if (auto fits = check_entries_fit(opened, static_cast<std::uint64_t>(status.st_size)); !fits) return fits.failure();
+  ZEPHLORA_TRY(check_entries_fit(opened, static_cast<std::uint64_t>(status.st_size)));
   return archive;
 }
 
@@ -75,8 +75,7 @@ Result<ZipEntryInfo> ZipArchive::entry_info(std::uint64_t index) {
 }
 
 Result<ZipEntry> ZipArchive::open_entry(std::uint64_t index) {
-  auto info = entry_info(index);
-  if (!info) return info.failure();
+  ZEPHLORA_TRY_AS(info, entry_info(index));
   zip_file* file = zip_fopen_index(archive_.get(), index, 0);
   if (file == nullptr) return Failure{zip_error_text(zip_get_error(archive_.get()))};
   return ZipEntry(file, std::move(info->name), info->declared_size);
@@ -92,7 +91,7 @@ std::optional<ZipEntry> ZipArchive::find_entry(std::string_view name) {
 
 Result<std::vector<std::uint8_t>> ZipEntry::read_whole() {
   std::vector<std::uint8_t> bytes;
-  if (Status read = read_rest(bytes); !read) return read.failure();
+  ZEPHLORA_TRY(read_rest(bytes));
   return bytes;
 }
 
@@ -115,7 +114,7 @@ Status ZipEntry::read_start(std::vector<std::uint8_t>& bytes, std::uint64_t coun
 }
 
 Status ZipEntry::read_rest(std::vector<std::uint8_t>& bytes) {
-  if (Status read = read_start(bytes, declared_size_); !read) return read;
+  ZEPHLORA_TRY(read_start(bytes, declared_size_));
   // One more read reaches the end of the data, where the CRC-32 is checked; data beyond the declared
   // size is refused rather than read on.
   std::uint8_t probe = 0;

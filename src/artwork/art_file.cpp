@@ -1,10 +1,7 @@
 #include "artwork/art_file.h"
 
-#include <algorithm>
-#include <array>
-
-#include "base/ascii_case.h"
 #include "base/file_name.h"
+#include "pictures/picture_formats.h"
 
 namespace zephlora {
 
@@ -19,10 +16,7 @@ std::string_view last_component(std::string_view path) {
 }  // namespace
 
 bool is_art_file(std::string_view path) {
-  static constexpr std::array<std::string_view, 3> art_extensions = {"jpeg", "jpg", "png"};
-  std::string_view extension = file_name_extension(last_component(path));
-  return std::ranges::any_of(art_extensions,
-                             [&](std::string_view known) { return equals_ignoring_ascii_case(extension, known); });
+  return picture_format_of_extension(file_name_extension(last_component(path))) != nullptr;
 }
 
 }  // namespace zephlora

@@ -11,11 +11,10 @@ ArtFileWriter::~ArtFileWriter() {
 }
 
 Status ArtFileWriter::write(const std::string& name, std::span<const std::uint8_t> bytes) {
-  auto writer = AtomicFileWriter::create_in(folder_);
-  if (!writer) return writer.failure();
-  if (Status appended = writer->append(bytes); !appended) return appended;
+  ZEPHLORA_TRY_AS(writer, AtomicFileWriter::create_in(folder_));
+  ZEPHLORA_TRY(writer->append(bytes));
   const std::filesystem::path target = folder_ / name;
-  if (Status placed = writer->commit_unflushed(target); !placed) return placed;
+  ZEPHLORA_TRY(writer->commit_unflushed(target));
   written_.insert(target);
   bytes_written_ += bytes.size();
   return success();

@@ -1,15 +1,15 @@
 #include "artwork/art_picture_check.h"
 
-#include "pictures/jpeg_codec.h"
-#include "pictures/picture_header.h"
-#include "pictures/png_codec.h"
+#include "pictures/picture_formats.h"
 
 namespace zephlora {
 
 std::optional<PictureShape> picture_shape(std::span<const std::uint8_t> bytes) {
-  const auto size = declared_picture_size(bytes);
+  const PictureFormat* format = picture_format_of_content(bytes);
+  if (format == nullptr) return std::nullopt;
+  const auto size = format->declared_size(bytes);
   if (!size || size->width == 0 || size->height == 0) return std::nullopt;
-  return PictureShape{size->width, size->height, looks_like_jpeg(bytes) ? jpeg_scan_count(bytes) : 1, size->animated};
+  return PictureShape{size->width, size->height, format->scan_count(bytes), size->animated};
 }
 
 std::optional<std::string> picture_refusal(const std::optional<PictureShape>& shape, std::uint64_t pixel_limit,
@@ -43,7 +43,7 @@ std::optional<std::string> check_header(ZipEntry& entry, std::vector<std::uint8_
     const auto shape = picture_shape(bytes);
     const bool whole = bytes.size() >= entry.declared_size();
     // Only a picture's signature is worth reading on for: other bytes are refused at their start.
-    const bool signed_picture = looks_like_png(bytes) || looks_like_jpeg(bytes);
+    const bool signed_picture = picture_format_of_content(bytes) != nullptr;
     if (shape || whole || !signed_picture) return picture_refusal(shape, pixel_limit, kind);
   }
 }

@@ -67,8 +67,7 @@ Result<ArchiveCards> list_card_entries(ZipArchive& archive, const CardNameTable&
   ArchiveCards cards;
   const std::uint64_t count = archive.entry_count();
   for (std::uint64_t position = 0; position < count; ++position) {
-    auto info = archive.entry_info(position);
-    if (!info) return info.failure();
+    ZEPHLORA_TRY_AS(info, archive.entry_info(position));
     const std::string& name = info->name;
 
     std::string_view file_name = last_component(name);
@@ -194,16 +193,14 @@ class CardReader {
 
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const ArtGameData& game_data,
                                              const LeftOutNote& left_out, std::uint64_t write_limit) {
-  auto table = parse_card_name_table(game_data.card_names_json);
-  if (!table) return table.failure();
+  ZEPHLORA_TRY_AS(table, parse_card_name_table(game_data.card_names_json));
   return extract_card_pictures(archive, files, *table, build_card_name_index(*table), game_data, left_out, write_limit);
 }
 
 Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter& files, const CardNameTable& table,
                                              const CardNameIndex& index, const ArtGameData& game_data,
                                              const LeftOutNote& left_out, std::uint64_t write_limit) {
-  auto cards = list_card_entries(archive, table, index, game_data);
-  if (!cards) return cards.failure();
+  ZEPHLORA_TRY_AS(cards, list_card_entries(archive, table, index, game_data));
   if (const std::uint64_t total = declared_total(*cards); total > write_limit)
     return write_limit_failure(total, write_limit);
 
@@ -220,7 +217,7 @@ Result<CardSizeRecord> extract_card_pictures(ZipArchive& archive, ArtFileWriter&
                                    " bytes that one installation may write"));
         continue;
       }
-      if (auto written = files.write(entry->target, bytes); !written) return written.failure();
+      ZEPHLORA_TRY(files.write(entry->target, bytes));
       std::uint64_t& recorded = sizes[key];
       recorded = std::max(recorded, entry->declared_size);
     }

@@ -36,7 +36,7 @@ Reply install_art(CommandContext& context, SharedRun& installations, const ArtIn
       return Failure{"the card-art installation ended by an internal fault"};
     }
   });
-  if (!outcome) return outcome.failure();
+  ZEPHLORA_TRY(std::move(outcome));
   return nlohmann::json(nullptr);
 }
 

@@ -53,7 +53,7 @@ Result<ArchiveFile> open_archive_file(ShellServices& shell, const ArtInstallSour
   if (is_existing_file(local)) {
     const std::string named = "card-art archive " + quoted_path(local);
     UniqueFd file(::open(local.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid()) return Failure{"The " + named + " cannot be opened: " + art_io_error_to_text(errno, local)};
+    if (!file.valid()) return Failure{"The " + named + " cannot be opened: " + errno_at_path_text(errno, local)};
     return ArchiveFile{std::move(file), named};
   }
   auto downloaded =
@@ -92,11 +92,8 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   if (error) return Failure{art_io_error_to_text(error)};
 
   remove_stale_temporaries(data_dir, art_download_file_name);
-  auto scratch = TemporaryFolder::create_in(data_dir);
-  if (!scratch) return scratch.failure();
-
-  auto archive_file = open_archive_file(shell, sources, *scratch);
-  if (!archive_file) return archive_file.failure();
+  ZEPHLORA_TRY_AS(scratch, TemporaryFolder::create_in(data_dir));
+  ZEPHLORA_TRY_AS(archive_file, open_archive_file(shell, sources, *scratch));
 
   emit_art_progress(shell, -1);
   auto archive = ZipArchive::open(std::move(archive_file->file));
@@ -111,12 +108,12 @@ Status install_commons_art(ShellServices& shell, const std::filesystem::path& da
   auto cards = extract_card_pictures(*archive, files, sources.game_data, sources.left_out, sources.card_write_limit);
   if (!cards) return archive_failure(*archive_file, cards.error());
   if (cards->empty()) return Failure{"No recognized cards in Commons archive (the " + archive_file->named + ")"};
-  if (Status written = write_portraits(*portraits, files); !written) return written;
+  ZEPHLORA_TRY(write_portraits(*portraits, files));
 
   // Last: every card picture and portrait is on disk, contents and names, before the marker vouches for
   // them; a start that finds the marker never looks again.
-  if (Status flushed = files.flush(); !flushed) return flushed;
-  if (Status marked = write_atomic(card_folder / art_marker_name, art_marker_content); !marked) return marked;
+  ZEPHLORA_TRY(files.flush());
+  ZEPHLORA_TRY(write_atomic(card_folder / art_marker_name, art_marker_content));
   files.keep();
   return success();
 }

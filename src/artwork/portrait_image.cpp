@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "art_archive/art_errors.h"
-#include "pictures/jpeg_codec.h"
+#include "pictures/picture_formats.h"
 #include "pictures/png_codec.h"
 
 // The resampler is compiled into this file only, with its functions kept local to it. It works on
@@ -19,9 +19,9 @@
 namespace zephlora {
 
 Result<Picture> decode_picture(std::span<const std::uint8_t> bytes) {
-  auto picture = looks_like_png(bytes)    ? decode_png(bytes)
-                 : looks_like_jpeg(bytes) ? decode_jpeg(bytes, JpegLayout::Native)
-                                          : Result<Picture>(Failure{std::string(unknown_picture_format_text)});
+  const PictureFormat* format = picture_format_of_content(bytes);
+  auto picture =
+      format != nullptr ? format->decode(bytes) : Result<Picture>(Failure{std::string(unknown_picture_format_text)});
   if (!picture) return Failure{art_decode_error_to_text(picture.error())};
   return picture;
 }

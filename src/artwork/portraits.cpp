@@ -100,8 +100,7 @@ class PortraitMaker {
                      std::to_string(portrait_entry_size_limit) + " bytes that a portrait picture may have"};
     }
     std::vector<std::uint8_t> bytes;
-    if (Status read = read_checked_picture(entry, bytes, portrait_pixel_limit, "a portrait picture"); !read)
-      return read.failure();
+    ZEPHLORA_TRY(read_checked_picture(entry, bytes, portrait_pixel_limit, "a portrait picture"));
     const auto shape = picture_shape(bytes);
     const std::uint64_t work = shape->pixels() * shape->scans;
     if (work > portrait_decode_work_limit - decode_work_) {
@@ -123,8 +122,7 @@ class PortraitMaker {
 
 Result<std::vector<PortraitFile>> make_portraits(ZipArchive& archive, const ArtGameData& game_data,
                                                  const LeftOutNote& left_out) {
-  auto table = parse_portrait_centre_table(game_data.portraits_json);
-  if (!table) return table.failure();
+  ZEPHLORA_TRY_AS(table, parse_portrait_centre_table(game_data.portraits_json));
   return make_portraits(archive, *table, game_data, left_out);
 }
 
@@ -145,8 +143,7 @@ Status write_portraits(const std::vector<PortraitFile>& portraits, ArtFileWriter
 
 Status crop_portraits(ZipArchive& archive, ArtFileWriter& files, const ArtGameData& game_data,
                       const LeftOutNote& left_out) {
-  auto portraits = make_portraits(archive, game_data, left_out);
-  if (!portraits) return portraits.failure();
+  ZEPHLORA_TRY_AS(portraits, make_portraits(archive, game_data, left_out));
   return write_portraits(*portraits, files);
 }
 

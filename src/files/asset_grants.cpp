@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "base/ascii_case.h"
 #include "files/open_beneath.h"
+#include "pictures/picture_formats.h"
 
 namespace zephlora {
 namespace {
@@ -77,16 +77,14 @@ Result<std::string> decode_asset_path(std::string_view address_path) {
 
 Status AssetGrants::grant(const std::shared_ptr<const HeldFolder>& root, const std::filesystem::path& relative) {
   if (!root) return refused;
-  auto opened = open_below(*root, relative);
-  if (!opened.ok()) return opened.failure();
+  ZEPHLORA_TRY(open_below(*root, relative));
   std::lock_guard guard(lock_);
   granted_by_path_[(root->path() / relative).string()] = Granted{root, relative};
   return success();
 }
 
 Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
-  auto path = decode_asset_path(address_path);
-  if (!path.ok()) return path.failure();
+  ZEPHLORA_TRY_AS(path, decode_asset_path(address_path));
   std::lock_guard guard(lock_);
   auto found = granted_by_path_.find(*path);
   if (found == granted_by_path_.end()) return refused;
@@ -94,18 +92,18 @@ Result<GrantedFile> AssetGrants::find(std::string_view address_path) const {
 }
 
 Result<OpenedAsset> open_granted_file(const GrantedFile& file) {
-  auto opened = open_below(*file.root, file.relative);
-  if (!opened.ok()) return opened;
+  ZEPHLORA_TRY_AS(opened, open_below(*file.root, file.relative));
   const int flags = ::fcntl(opened->fd.get(), F_GETFL);
   if (flags < 0 || ::fcntl(opened->fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return refused;
   return opened;
 }
 
 std::string asset_content_type(const std::filesystem::path& file) {
-  const std::string extension = ascii_lower_case(file.extension().native());
-  if (extension == ".png") return "image/png";
-  if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
-  return "application/octet-stream";
+  const std::filesystem::path suffix = file.extension();
+  std::string_view extension = suffix.native();
+  if (!extension.empty()) extension.remove_prefix(1);  // the "."
+  const PictureFormat* format = picture_format_of_extension(extension);
+  return format != nullptr ? std::string(format->content_type) : "application/octet-stream";
 }
 
 }  // namespace zephlora

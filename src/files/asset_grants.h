@@ -67,7 +67,7 @@ Result<OpenedAsset> open_granted_file(const GrantedFile& file);
 /// any of the tricks `find` refuses. Exposed for the page's counterpart, `toAssetUrl`.
 Result<std::string> decode_asset_path(std::string_view address_path);
 
-/// The Content-Type of a file by its extension (png, jpg/jpeg), else "application/octet-stream".
+/// The Content-Type of a picture file by its extension (picture_formats), else "application/octet-stream".
 std::string asset_content_type(const std::filesystem::path& file);
 
 }  // namespace zephlora

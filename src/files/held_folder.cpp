@@ -12,7 +12,7 @@ namespace zephlora {
 Result<std::shared_ptr<const HeldFolder>> HeldFolder::open(const std::filesystem::path& path) {
   UniqueFd folder(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   struct stat info {};
-  if (!folder.valid() || ::fstat(folder.get(), &info) != 0) return Failure{errno_at_path_text(errno, path)};
+  if (!folder.valid() || ::fstat(folder.get(), &info) != 0) return errno_failure(errno, path);
   return std::shared_ptr<const HeldFolder>(new HeldFolder(path, std::move(folder), identity_of(info)));
 }
 

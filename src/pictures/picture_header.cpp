@@ -1,14 +1,13 @@
 #include "pictures/picture_header.h"
 
-#include "pictures/jpeg_codec.h"
-#include "pictures/png_codec.h"
+#include "pictures/picture_formats.h"
 
 namespace zephlora {
 
 std::optional<PictureSize> declared_picture_size(std::span<const std::uint8_t> bytes) {
-  if (looks_like_png(bytes)) return png_declared_size(bytes);
-  if (looks_like_jpeg(bytes)) return jpeg_declared_size(bytes);
-  return std::nullopt;
+  const PictureFormat* format = picture_format_of_content(bytes);
+  if (format == nullptr) return std::nullopt;
+  return format->declared_size(bytes);
 }
 
 }  // namespace zephlora

@@ -1,5 +1,7 @@
 #include "web_process/page_policy.h"
 
+#include "pictures/picture_formats.h"
+
 namespace zephlora {
 
 std::string page_security_policy(std::string_view page_origin, std::string_view asset_scheme,
@@ -19,8 +21,10 @@ std::string page_content_type(std::string_view file_path) {
   if (ends_with(".js")) return "text/javascript; charset=utf-8";
   if (ends_with(".svg")) return "image/svg+xml";
   if (ends_with(".json")) return "application/json";
-  if (ends_with(".png")) return "image/png";
-  return "application/octet-stream";
+  const std::size_t dot = file_path.rfind('.');
+  const PictureFormat* picture =
+      dot == std::string_view::npos ? nullptr : picture_format_of_extension(file_path.substr(dot + 1));
+  return picture != nullptr ? std::string(picture->content_type) : "application/octet-stream";
 }
 
 }  // namespace zephlora

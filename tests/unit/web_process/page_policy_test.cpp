@@ -98,5 +98,20 @@ TEST(PageSecurityPolicy, AllowsOnlyTheOriginsThePageUses) {
   }
 }
 
+TEST(PageContentType, ServesThePageFilesAndEveryPictureFormat) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"index.html", "text/html; charset=utf-8"},
+      {"assets/ui.js", "text/javascript; charset=utf-8"},
+      {"assets/style.css", "text/css; charset=utf-8"},
+      {"favicon.svg", "image/svg+xml"},
+      {"data/cards.json", "application/json"},
+      {"art/logo.png", "image/png"},
+      {"art/photo.jpg", "image/jpeg"},
+      {"art.png/readme", "application/octet-stream"},
+      {"LICENSE", "application/octet-stream"},
+  };
+  for (const auto& [path, content_type] : cases) EXPECT_EQ(page_content_type(path), content_type) << path;
+}
+
 }  // namespace
 }  // namespace zephlora
