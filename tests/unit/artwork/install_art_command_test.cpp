@@ -1,14 +1,11 @@
 // The command install_art: one installation at a time, a request that arrives meanwhile sharing its reply.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include "../support/counted_runner.h"
 #include "../support/fake_shell_services.h"
+#include "../support/held_job.h"
 #include "artwork/install_art_run.h"
 
 namespace zephlora {
@@ -16,42 +13,12 @@ namespace {
 
 using testing::CountedRunner;
 using testing::FakeShellServices;
+using testing::HeldJob;
 
 /// An installation that counts its runs and holds each until it is let go.
-class HeldInstallation {
- public:
-  explicit HeldInstallation(Status outcome) : outcome_(std::move(outcome)) {}
-
-  ArtInstallation installation() {
-    return [this](ShellServices&, const std::filesystem::path&) {
-      std::unique_lock lock(mutex_);
-      ++runs_;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
-      return outcome_;
-    };
-  }
-  void wait_until_running() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return runs_ > 0; });
-  }
-  void release() {
-    std::lock_guard lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
-  int runs() {
-    std::lock_guard lock(mutex_);
-    return runs_;
-  }
-
- private:
-  Status outcome_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int runs_ = 0;
-  bool released_ = false;
-};
+ArtInstallation held(HeldJob& job) {
+  return [&job](ShellServices&, const std::filesystem::path&) { return job(); };
+}
 
 std::string text_of(const Reply& reply) {
   if (std::holds_alternative<Failure>(reply)) return std::get<Failure>(reply).text;
@@ -76,17 +43,17 @@ TEST(InstallArtCommand, ARequestWhileAnInstallationRunsGetsThatInstallationsRepl
     FakeShellServices second_shell;
     CommandContext first_context{store, first_shell};
     CommandContext second_context{store, second_shell};
-    HeldInstallation running(test.outcome);
-    HeldInstallation second(Failure{"a second installation ran"});
+    HeldJob running(test.outcome);
+    HeldJob second(Failure{"a second installation ran"});
     CountedRunner requests;
     SharedRun installations("did not run", requests.runner());
 
     Reply first_reply = nlohmann::json("no reply");
     Reply second_reply = nlohmann::json("no reply");
-    std::thread first([&] { first_reply = install_art(first_context, installations, running.installation()); });
-    running.wait_until_running();
+    std::thread first([&] { first_reply = install_art(first_context, installations, held(running)); });
+    running.await_start();
     // The page was loaded again: its new preparation asks for the art while the first run goes on.
-    std::thread again([&] { second_reply = install_art(second_context, installations, second.installation()); });
+    std::thread again([&] { second_reply = install_art(second_context, installations, held(second)); });
     EXPECT_TRUE(requests.await_entered(2));  // the second request waits for the first's installation
     second.release();
     running.release();

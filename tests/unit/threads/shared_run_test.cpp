@@ -4,55 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <future>
-#include <mutex>
-#include <stdexcept>
 #include <vector>
 
 #include "../support/counted_runner.h"
+#include "../support/held_job.h"
 
 namespace zephlora {
 namespace {
 
 using testing::CountedRunner;
-
-/// A job that runs until the test releases it, then ends with the outcome it was given.
-class HeldJob {
- public:
-  explicit HeldJob(Status outcome) : outcome_(std::move(outcome)) {}
-  Status operator()() {
-    std::unique_lock lock(mutex_);
-    ++runs_;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return released_; });
-    if (throws_) throw std::runtime_error("fault");
-    return outcome_;
-  }
-  void release(bool throwing = false) {
-    std::lock_guard lock(mutex_);
-    if (released_) return;
-    released_ = true;
-    throws_ = throwing;
-    changed_.notify_all();
-  }
-  void await_start() {
-    std::unique_lock lock(mutex_);
-    ASSERT_TRUE(changed_.wait_for(lock, std::chrono::minutes(2), [&] { return runs_ > 0; }));
-  }
-  int runs() {
-    std::lock_guard lock(mutex_);
-    return runs_;
-  }
-
- private:
-  Status outcome_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int runs_ = 0;
-  bool released_ = false;
-  bool throws_ = false;
-};
+using testing::HeldJob;
 
 /// Releases the jobs when the test ends, however it ends, so that no call it started is left waiting.
 struct ReleaseAtEnd {
