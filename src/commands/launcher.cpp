@@ -63,10 +63,6 @@ void report(int pipe, Report message) {
   ::_exit(127);
 }
 
-/// Starts the launcher detached from this process: a short-lived child starts a watcher in a session of
-/// its own and ends at once, so the watcher, the launcher and whatever the launcher starts (a browser in
-/// the foreground) are never below this program. The watcher waits for the launcher and reports its wait
-/// status through `pipe`; only async-signal-safe calls after fork.
 /// Leaves the forked process only standard input (from `null_input`), output and error, and the report
 /// pipe as descriptor 3, closed when the launcher starts: a copy of the program's descriptors (its lock
 /// file, its display and bus connections) must not live on with the watcher.
@@ -81,6 +77,10 @@ int keep_only_standard_descriptors(int null_input, int pipe) {
   return report_fd;
 }
 
+/// Starts the launcher detached from this process: a short-lived child starts a watcher in a session of
+/// its own and ends at once, so the watcher, the launcher and whatever the launcher starts (a browser in
+/// the foreground) are never below this program. The watcher waits for the launcher and reports its wait
+/// status through `pipe`; only async-signal-safe calls after fork.
 pid_t start_detached(char* const* paths, char* const* argv, int null_input, int pipe) {
   const pid_t child = ::fork();
   if (child != 0) return child;
